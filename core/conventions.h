@@ -1,0 +1,75 @@
+// The rules that every computation and window share: field text to number,
+// number to text, half-up rounding, degrees/minutes/seconds, the two values
+// used for pi, the zone rule and the Clarke 1866 meridian arc.
+//
+// Every function is pure. None reports an arithmetic fault: a caller that must
+// refuse values outside the double range tests the results with std::isfinite.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace tirasol {
+
+// The two decimal constants used in place of pi. Neither is to be replaced by
+// the full-precision value: the displayed results depend on them.
+inline constexpr double utmPi = 3.1415927;       // both UTM conversions (about 4.6e-8 above pi)
+inline constexpr double distancePi = 3.14159265;  // distance and azimuth (about 3.6e-9 below pi)
+
+// UTM grid constants (both conversions).
+inline constexpr double utmScaleFactor = 0.9996;  // k0 on the zone's origin meridian
+inline constexpr double utmFalseEasting = 500000;
+
+// Reads the number at the start of a field's text. Blanks, tabs and line
+// feeds are removed wherever they stand; then the longest prefix of the form
+// [+-]digits[.digits][(E|e)[+-]digits] is read, with at least one digit before
+// the exponent. The full stop is the only decimal mark whatever the locale; any
+// other character ends the number. A text without such a prefix reads as 0.
+// A number beyond the double range reads as ±infinity (one too small reads as
+// ±0), so that callers can refuse it.
+[[nodiscard]] double textToNumber(std::string_view text);
+
+// Writes a value in plain decimal notation with at most 15 significant digits,
+// trailing zeros and a bare decimal mark dropped, "-" for negative values and a
+// "0" before the mark below 1: 500000 → "500000", 30.7 → "30.7", -105 → "-105".
+// Magnitudes of 1e15 and above, or below 1e-10, are written in exponent form
+// ("1.5E+20", "1E-12"); no result of the program's windows comes near them.
+// Non-finite values are written "inf", "-inf" and "nan"; callers refuse them
+// before writing.
+[[nodiscard]] std::string numberToText(double value, char decimalMark = '.');
+
+// Two-digit pattern for whole minutes and seconds: 7 → "07", 45 → "45".
+[[nodiscard]] std::string twoDigitText(double wholeValue);
+
+// floor(value × 10ⁿ + 0.5) / 10ⁿ: an exact half goes up, so 2.125 → 2.13 and
+// −2.125 → −2.12.
+[[nodiscard]] double roundHalfUp(double value, int places);
+
+// degrees + (minutes + seconds / 60) / 60.
+[[nodiscard]] double dmsToDegrees(const DmsAngle& angle);
+
+// degrees − (minutes + seconds / 60) / 60: minutes and seconds move a west
+// longitude further west whatever the sign of the degrees (0° 30′ → −0.5).
+[[nodiscard]] double westDmsToDegrees(const DmsAngle& angle);
+
+// (degrees × pi) / 180: the multiplication first, the division last.
+[[nodiscard]] constexpr double degreesToRadians(double degrees, double pi) { return (degrees * pi) / 180; }
+
+// Longitude of origin of a 6° zone: ((zone − 1) × 6) − 177. No range test:
+// zone 13 gives −105, zone 0 gives −183.
+[[nodiscard]] constexpr double zoneOriginLongitude(double zone) { return ((zone - 1) * 6) - 177; }
+
+// Clarke 1866 meridian arc in metres from the equator to latitude φ° (decimal
+// degrees), the numerical series
+//   M = 111132.0894 φ° − 16216.94 sin 2φ + 17.21 sin 4φ − 0.02 sin 6φ,
+// evaluated left to right, each sine argument ((k × φ°) × utmPi) / 180.
+[[nodiscard]] double meridianArc(double latitudeDegrees);
+
+// Rounds a double to single precision (IEEE round to nearest, ties to even).
+// Values beyond the single range become ±infinity, as the hardware conversion
+// gives them, instead of the undefined behaviour of an out-of-range cast.
+[[nodiscard]] float toSingle(double value);
+
+}  // namespace tirasol

@@ -1,0 +1,69 @@
+#include "core/distance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/conventions.h"
+
+namespace tirasol {
+namespace {
+
+[[nodiscard]] double radians(double degrees) { return degreesToRadians(degrees, distancePi); }
+
+}  // namespace
+
+double gaussianMeanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees) {
+    const double a = ellipsoid.a;
+    const double e2 = ellipsoid.e2;
+    const double s = std::pow(std::sin(radians(latitudeDegrees)), 2);
+    const double M = (a * (1 - e2)) / std::pow(1 - e2 * s, 1.5);
+    const double N = a / std::pow(1 - e2 * s, 0.5);
+    return std::sqrt(M * N);
+}
+
+DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid) {
+    const double phi1 = first.latitude;
+    const double lambda1 = first.longitude;
+    const double phi2 = second.latitude;
+    const double lambda2 = second.longitude;
+
+    const double deltaLambda = std::fabs(lambda1 - lambda2);
+    const double deltaPhi = std::fabs(phi1 - phi2);
+
+    // Haversine of the central angle, halved on the degrees. Rounding can put
+    // it a hair above 1 for antipodal stations, where the square root of
+    // 1 − h would be undefined.
+    const double h = std::min(1.0, std::pow(std::sin(radians(deltaPhi / 2)), 2) +
+                                       std::cos(radians(phi2)) * std::cos(radians(phi1)) *
+                                           std::pow(std::sin(radians(deltaLambda / 2)), 2));
+    // Quotient form of the arctangent, not atan2.
+    const double c = 2 * std::atan(std::sqrt(h) / std::sqrt(1 - h));
+    const double cDegrees = (c * 180) / distancePi;
+
+    const double R = gaussianMeanRadius(ellipsoid, (phi1 + phi2) / 2);
+    const double metres = ((cDegrees * R) * distancePi) / 180;
+
+    DistanceAzimuth result;
+    result.distanceKm = roundHalfUp(metres, 6) / 1000;
+    // Equal longitudes would divide by sin 0 below.
+    if (phi1 == phi2 || lambda1 == lambda2) return result;
+
+    // Cotangent of the azimuth (spherical four-part formula); Δλ > 0 here.
+    const double T = std::cos(radians(phi1)) * std::tan(radians(phi2)) * (1 / std::sin(radians(deltaLambda))) -
+                     std::sin(radians(phi1)) * (1 / std::tan(radians(deltaLambda)));
+    // Rounded on the signed angle, then the magnitude is taken: an exact half
+    // in the fifth decimal goes toward zero when the angle is negative.
+    const double A0 = T == 0 ? 90.0 : (std::atan(1 / T) * 180) / distancePi;
+    const double Ar = std::fabs(roundHalfUp(A0, 4));
+
+    // The north/south half comes from the latitudes alone.
+    result.hasAzimuth = true;
+    if (phi1 < phi2) {
+        result.azimuthDeg = lambda1 < lambda2 ? Ar : 360 - Ar;
+    } else {
+        result.azimuthDeg = lambda1 < lambda2 ? 180 - Ar : 180 + Ar;
+    }
+    return result;
+}
+
+}  // namespace tirasol

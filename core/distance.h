@@ -1,0 +1,36 @@
+// Distance and azimuth between two stations on a sphere whose radius is the
+// Gaussian mean radius of curvature of the chosen ellipsoid at the stations'
+// mean latitude: haversine central angle, cotangent formula for the azimuth.
+// A spherical approximation: against a true geodesic (Karney 2013) it errs by
+// up to some 0.5 % in distance over long lines, and the azimuth is the
+// spherical one.
+#pragma once
+
+#include "core/types.h"
+
+namespace tirasol {
+
+struct DistanceAzimuth {
+    double distanceKm = 0;    // metres rounded half up to six decimals, then / 1000
+    bool hasAzimuth = false;  // false when the latitudes or the longitudes are equal
+    double azimuthDeg = 0;    // 0 to 360, four decimals; only when hasAzimuth
+};
+
+// √(M·N) of the ellipsoid at a latitude in degrees: M = a(1 − e²)/(1 − e² s)^1.5,
+// N = a/(1 − e² s)^0.5, s = sin²φ, with distancePi for the radians.
+[[nodiscard]] double gaussianMeanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees);
+
+// Distance from the first station to the second, and the azimuth of the second
+// seen from the first, clockwise from north. Every degree/radian conversion
+// uses distancePi; half angles are halved on the degrees. The quadrant comes
+// from comparing the stations' coordinates, not from the sign of the
+// cotangent. Meant for stations north of the equator and west of Greenwich,
+// as the distance window admits them.
+//
+// Where the cotangent T is exactly zero the azimuth is 90° before the
+// quadrant (the limit of atan(1/T)); where rounding puts the haversine h at or
+// above 1 (antipodal stations) it is taken as 1, a central angle of pi.
+[[nodiscard]] DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
+                                                 const Ellipsoid& ellipsoid);
+
+}  // namespace tirasol

@@ -1,0 +1,46 @@
+#include "core/geo_to_utm.h"
+
+#include <cmath>
+
+#include "core/conventions.h"
+
+namespace tirasol {
+
+UtmPoint geoToUtm(const GeoPoint& point, double zone) {
+    const double a = clarke1866.a;
+    const double e2 = clarke1866.e2;
+    const double k0 = utmScaleFactor;
+    const double latitudeDegrees = point.latitude;
+
+    const double lambda0 = zoneOriginLongitude(zone);
+    const double ep2 = clarke1866.secondEccentricitySquared();
+    const double phi = degreesToRadians(latitudeDegrees, utmPi);
+
+    // Snyder (4-20), (8-13), (8-14), (8-15).
+    const double N = a / std::pow(1 - e2 * std::pow(std::sin(phi), 2), 0.5);
+    const double T = std::pow(std::tan(phi), 2);
+    const double C = toSingle(ep2 * std::pow(std::cos(phi), 2));
+    const double A = toSingle(std::cos(phi) * degreesToRadians(point.longitude - lambda0, utmPi));
+    const double M = meridianArc(latitudeDegrees);
+    constexpr double M0 = 0;  // the latitude of origin is the equator
+
+    const double C72 = toSingle(C * 72);
+    const double C9 = toSingle(C * 9);
+    const double C600 = toSingle(C * 600);
+
+    // Easting, Snyder (8-9).
+    const double term3 = (((1 - T) + C) * std::pow(A, 3)) / 6;
+    const double term5 = ((((5 - 18 * T) + std::pow(T, 2)) + C72) - 58 * ep2) * (std::pow(A, 5) / 120);
+    const float x = toSingle((k0 * N) * ((A + term3) + term5));
+    const float easting = toSingle(x + utmFalseEasting);
+
+    // Northing, Snyder (8-10), without a false northing.
+    const double h = std::pow(A, 2) / 2;
+    const double term4 = (((5 - T) + C9) + std::pow(C, 2) * 4) * (std::pow(A, 4) / 24);
+    const double term6 = ((((61 - 58 * T) + std::pow(T, 2)) + C600) - 330 * ep2) * (std::pow(A, 6) / 720);
+    const float northing = toSingle(k0 * ((M - M0) + (N * std::tan(phi)) * ((h + term4) + term6)));
+
+    return {easting, northing, zone};
+}
+
+}  // namespace tirasol

@@ -1,0 +1,80 @@
+// The batch tool's line and field splitting, fed in one piece and byte by byte.
+#include "cli/line_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tirasol::cli {
+namespace {
+
+// Each line as its field count and fields joined by '|'.
+std::vector<std::string> split(const std::string& input, bool byteByByte) {
+    std::vector<std::string> lines;
+    const auto onLine = [&](const LineFields& fields) {
+        std::string line = std::to_string(fields.count()) + ":";
+        for (std::size_t i = 0; i < fields.count() && i < LineFields::maxFields; ++i) {
+            line += (i ? "|" : "") + std::string(fields[i]);
+        }
+        if (fields.hasOverlongField()) line += "!overlong";
+        lines.push_back(line);
+    };
+    LineSplitter splitter;
+    if (byteByByte) {
+        for (const char c : input) splitter.feed(std::string_view(&c, 1), onLine);
+    } else {
+        splitter.feed(input, onLine);
+    }
+    splitter.finish(onLine);
+    return lines;
+}
+
+struct SplitCase {
+    const char* why;
+    std::string input;
+    std::vector<std::string> lines;
+};
+
+TEST(LineSplitter, SplitsLinesAndFields) {
+    const SplitCase cases[] = {
+        {"blank runs", "24 30\t0  -104\n", {"4:24|30|0|-104"}},
+        {"leading and trailing blanks", "  1 2  \n", {"2:1|2"}},
+        {"comma and semicolon with blanks around", "1, 2 ;3,4\n", {"4:1|2|3|4"}},
+        {"two commas enclose an empty field", "1,,2\n", {"3:1||2"}},
+        {"a leading comma opens an empty field", ",1\n", {"2:|1"}},
+        {"a trailing comma closes an empty field", "1,\n", {"2:1|"}},
+        {"blank line and a line of blanks", "\n \t \n", {"0:", "0:"}},
+        {"CR LF reads as LF", "1 2\r\n3\r\n", {"2:1|2", "1:3"}},
+        {"a CR elsewhere belongs to the field", "1\r2\n", {"1:1\r2"}},
+        {"last line without LF", "1\n2 3", {"1:1", "2:2|3"}},
+        {"final CR without LF is dropped", "1 2\r", {"2:1|2"}},
+        {"NUL and other bytes stay in the field", std::string("1\0x\xff 2\n", 7), {std::string("2:1\0x\xff|2", 8)}},
+        {"no input, no line", "", {}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(split(c.input, false), c.lines);
+        EXPECT_EQ(split(c.input, true), c.lines);
+    }
+}
+
+TEST(LineSplitter, CountsEveryFieldButKeepsTwelve) {
+    std::string input;
+    for (int i = 0; i < 20; ++i) input += std::to_string(i) + " ";
+    const auto lines = split(input + "\n", false);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "20:0|1|2|3|4|5|6|7|8|9|10|11");
+}
+
+TEST(LineSplitter, MarksAnOverlongFieldWithoutKeepingIt) {
+    const std::string longField(LineFields::maxFieldLength + 1, '7');
+    const auto lines = split("1 " + longField + " 3\n", false);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "3:1|" + std::string(LineFields::maxFieldLength, '7') + "|3!overlong");
+    // The next line starts clean.
+    EXPECT_EQ(split("1 " + longField + "\n2\n", false).back(), "1:2");
+}
+
+}  // namespace
+}  // namespace tirasol::cli

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Tirasol needs and that are missing.
+# Usage: tools/install-deps.sh [build|bench|screenshots|artwork]...   (default: build)
+# Runs apt-get as root, or through sudo; does nothing when all is there.
+set -euo pipefail
+
+build=(cmake make g++ pkgconf libgtest-dev libgmock-dev qt6-base-dev fonts-liberation fonts-dejavu-core)
+bench=(libbenchmark-dev proj-bin geographiclib-tools xvfb xauth)
+screenshots=(xvfb xauth x11-apps imagemagick)
+artwork=(gmt gmt-gshhg-low gmt-dcw ghostscript librsvg2-bin imagemagick fonts-liberation)
+
+wanted=()
+for group in "${@:-build}"; do
+    case "$group" in
+        build) wanted+=("${build[@]}") ;;
+        bench) wanted+=("${bench[@]}") ;;
+        screenshots) wanted+=("${screenshots[@]}") ;;
+        artwork) wanted+=("${artwork[@]}") ;;
+        *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+elif command -v sudo >/dev/null; then
+    sudo=(sudo)
+else
+    echo "install-deps: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

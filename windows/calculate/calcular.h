@@ -1,0 +1,43 @@
+// "Calcular" of the distance and azimuth window without its widgets: read the
+// twelve field texts, apply the sixteen tests in order, compute, format. The
+// window and the batch tool both call it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/distance.h"
+#include "core/types.h"
+#include "windows/common/message.h"
+
+namespace tirasol::calculate {
+
+// Text1..Text12: first station latitude d m s, longitude d m s (west
+// negative), then the same for the second station.
+struct Texts {
+    std::string_view fields[12];
+};
+
+// t1..t12 of the window, read with textToNumber (t[0] is t1).
+struct Numbers {
+    double t[12] = {};
+};
+
+[[nodiscard]] Numbers readTexts(const Texts& texts);
+
+// The first of the window's sixteen tests that holds, in their order: the
+// ranges of the first station, of the second, then missing values.
+[[nodiscard]] std::optional<Message> firstFailedTest(const Numbers& numbers);
+
+struct Results {
+    DistanceAzimuth value;
+    std::string text13;  // the distance in kilometres
+    std::string text14;  // the azimuth in degrees; empty when there is none
+};
+
+[[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid,
+                                                      char decimalMark);
+
+}  // namespace tirasol::calculate

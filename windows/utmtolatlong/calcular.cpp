@@ -1,0 +1,69 @@
+#include "windows/utmtolatlong/calcular.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/conventions.h"
+#include "core/utm_to_geo.h"
+
+namespace tirasol::utmtolatlong {
+namespace {
+
+struct Test {
+    bool (*holds)(const Numbers&);
+    Message message;
+};
+
+// Any easting and northing other than zero pass, negative ones included; the
+// first test needs all three inputs missing.
+constexpr std::array<Test, 4> tests{{
+    {[](const Numbers& n) { return n.easting == 0 && n.northing == 0 && !n.zonePicked; },
+     {"El programa requiere de datos para ejecutar el cálculo. Favor de intentar de nuevo", MessageIcon::Error,
+      "Error de Datos"}},
+    {[](const Numbers& n) { return n.easting == 0; },
+     {"Por favor teclee las coordenadas Este en metros", MessageIcon::Warning, "Error de Datos"}},
+    {[](const Numbers& n) { return n.northing == 0; },
+     {"Por favor teclee las coordenadas Norte en metros", MessageIcon::Warning, "Error de Datos"}},
+    {[](const Numbers& n) { return !n.zonePicked; },
+     {"Por favor seleccione la zona UTM correspondiente", MessageIcon::Warning, "Error de Datos"}},
+}};
+
+[[nodiscard]] bool isFinite(const DmsAngle& angle) {
+    return std::isfinite(angle.degrees) && std::isfinite(angle.minutes) && std::isfinite(angle.seconds);
+}
+
+}  // namespace
+
+Numbers readTexts(const Texts& texts) {
+    return {textToNumber(texts.easting), textToNumber(texts.northing), !texts.zone.empty(), textToNumber(texts.zone)};
+}
+
+std::optional<Message> firstFailedTest(const Numbers& numbers) {
+    for (const Test& test : tests) {
+        if (test.holds(numbers)) return test.message;
+    }
+    return std::nullopt;
+}
+
+std::variant<Message, Results> calcular(const Texts& texts) {
+    const Numbers numbers = readTexts(texts);
+    if (const auto failed = firstFailedTest(numbers)) return *failed;
+
+    const GeoPoint point = utmToGeo({numbers.easting, numbers.northing, numbers.zone});
+    const DmsAngle latitude = latitudeToDms(point.latitude);
+    const DmsAngle longitude = longitudeToDms(point.longitude);
+    // An easting or northing beyond the double range, or one so large that the
+    // series overflows, writes nothing.
+    if (!isFinite(latitude) || !isFinite(longitude)) return outOfRangeMessage;
+    return Results{point,
+                   latitude,
+                   longitude,
+                   numberToText(latitude.degrees),
+                   twoDigitText(latitude.minutes),
+                   twoDigitText(latitude.seconds),
+                   numberToText(longitude.degrees),
+                   twoDigitText(longitude.minutes),
+                   twoDigitText(longitude.seconds)};
+}
+
+}  // namespace tirasol::utmtolatlong
