@@ -1,0 +1,16 @@
+// Tirasol: starting the program creates the main menu and shows it.
+#include <QApplication>
+
+#include "app/window_registry.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(tirasol::applicationTitle));
+    // Windows are hidden and shown by the registry; only "Salir" ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    tirasol::QtMessageBoxes messages;
+    tirasol::WindowRegistry registry(messages, tirasol::createProgramWindow, [] { QCoreApplication::exit(0); });
+    registry.showWindow(tirasol::WindowId::Form1);
+    return QApplication::exec();
+}

@@ -1,0 +1,54 @@
+#include "tests/gui/gui_test_support.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace tirasol::testing {
+
+void RecordingMessageBoxes::show(QWidget* over, const Message& message) {
+    shown.push_back({over ? over->objectName().toStdString() : std::string(), std::string(message.prompt), message.icon,
+                     std::string(message.title)});
+}
+
+ProgramTest::ProgramTest()
+    : registry(std::make_unique<WindowRegistry>(messages, createProgramWindow, [this] { ++endRequests; })) {
+    registry->showWindow(WindowId::Form1);
+}
+
+ProgramTest::~ProgramTest() {
+    registry.reset();
+    settle();
+}
+
+void ProgramTest::click(WindowId id, const char* name) {
+    auto* button = control<QPushButton>(id, name);
+    if (button) QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+}
+
+void ProgramTest::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClicks(field, QString(ch));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
+
+}  // namespace tirasol::testing
+
+// Window tests never want a real display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

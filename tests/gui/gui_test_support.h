@@ -1,0 +1,64 @@
+// Support for the window tests: the real program's registry and windows, a
+// message interface that records instead of showing, and typing helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window_registry.h"
+#include "windows/common/message_boxes.h"
+
+namespace tirasol::testing {
+
+struct ShownMessage {
+    std::string window;  // objectName of the window it was shown over
+    std::string prompt;
+    MessageIcon icon = MessageIcon::None;
+    std::string title;
+};
+
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    void show(QWidget* over, const Message& message) override;
+    std::vector<ShownMessage> shown;
+};
+
+// The program as it starts, with every message recorded and the end of the
+// program recorded instead of carried out.
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest();
+    ~ProgramTest() override;
+
+    // The window in its slot, or nullptr.
+    [[nodiscard]] ProgramWindow* window(WindowId id) const { return registry->window(id); }
+    // A control of an existing window, by name; fails the test when missing.
+    template <typename Widget>
+    [[nodiscard]] Widget* control(WindowId id, const char* name) const {
+        ProgramWindow* w = window(id);
+        EXPECT_NE(w, nullptr);
+        auto* c = w ? w->findChild<Widget*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    // Clicks a button by name with the mouse, then lets unloaded windows go.
+    void click(WindowId id, const char* name);
+    // Processes pending deletions, as the event loop would after a handler.
+    static void settle();
+
+    RecordingMessageBoxes messages;
+    int endRequests = 0;
+    std::unique_ptr<WindowRegistry> registry;
+};
+
+// Replaces a field's text as a user would: select all, type. Non-ASCII
+// characters are sent one by one (QTest::keyClicks aborts on them).
+void typeInto(QLineEdit* field, const QString& text);
+
+}  // namespace tirasol::testing

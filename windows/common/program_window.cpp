@@ -1,0 +1,54 @@
+#include "windows/common/program_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tirasol {
+
+ProgramWindow::ProgramWindow(Navigation& navigation, MessageBoxes& messages, const WindowDesign& design,
+                             std::span<const ControlSpec> controls)
+    : QDialog(nullptr), navigation_(navigation), messages_(messages) {
+    setWindowTitle(QString::fromUtf8(design.title));
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags |= design.fixedDialogFrame ? Qt::MSWindowsFixedSizeDialogHint : Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setModal(false);
+    setFont(designFont(*design.font));
+    if (design.icon) {
+        QIcon icon;
+        for (const char* size : {"-16.png", "-32.png"}) icon.addFile(QString::fromLatin1(design.icon) + size);
+        setWindowIcon(icon);
+    }
+
+    const QSize client(twipsToPixels(design.client.width), twipsToPixels(design.client.height));
+    QPoint topLeft(twipsToPixels(design.client.left), twipsToPixels(design.client.top));
+    if (design.centred) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), client);
+        topLeft = available.center() - QPoint(client.width() / 2, client.height() / 2);
+    }
+    setGeometry(QRect(topLeft, client));
+    if (design.fixedDialogFrame) setFixedSize(client);
+
+    controls_ = buildControls(this, controls, *design.font);
+}
+
+QWidget* ProgramWindow::control(const char* name) const { return controls_.value(QString::fromLatin1(name)); }
+
+void ProgramWindow::reject() {
+    // A dialog closes itself on Esc; these windows only do what their cancel
+    // button does, and nothing when they have none.
+    if (cancelButton_) cancelButton_->click();
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event) {
+    // The registry hides or destroys windows; the frame's close control runs
+    // the window's own return action instead of hiding it behind its back.
+    event->ignore();
+    frameClosed();
+}
+
+}  // namespace tirasol
