@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# `make run`: shows the batch tool converting a point.
+# `make run`: starts Tirasol on its main menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cli=build/default/tirasol-cli
-echo "\$ echo \"24 30 0 -104 40 0\" | $cli geo2utm --zone 13"
-echo "24 30 0 -104 40 0" | "$cli" geo2utm --zone 13
+program=build/default/tirasol
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "make run: there is no display here; start Tirasol on a virtual one with: xvfb-run -a $program" >&2
+    exit 1
+fi
+exec "$program"

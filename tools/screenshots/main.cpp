@@ -1,0 +1,68 @@
+// Saves a picture of each window, as a user would see it after a typical
+// request, for the README. Run under Xvfb by tools/screenshots.sh.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <string>
+
+#include "app/window_registry.h"
+
+namespace {
+
+using tirasol::WindowId;
+
+void type(QWidget* window, const char* field, const char* text) {
+    if (auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(field))) edit->setText(QString::fromUtf8(text));
+}
+
+void press(QWidget* window, const char* button) {
+    if (auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button))) b->click();
+}
+
+void pickZone(QWidget* window, int zone) {
+    if (auto* list = window->findChild<QComboBox*>(QStringLiteral("Combo1"))) list->setCurrentIndex(zone - 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
+    tirasol::QtMessageBoxes messages;
+    tirasol::WindowRegistry registry(messages, tirasol::createProgramWindow, [] {});
+
+    const auto shoot = [&](WindowId id, const char* file, const std::function<void(QWidget*)>& fill) {
+        registry.showWindow(id);
+        QWidget* window = registry.window(id);
+        fill(window);
+        QApplication::processEvents();
+        window->grab().save(folder.filePath(QString::fromLatin1(file)));
+    };
+
+    shoot(WindowId::Form1, "Form1.png", [](QWidget*) {});
+    shoot(WindowId::latlongtoutm, "latlongtoutm.png", [](QWidget* w) {
+        for (const auto& [field, text] : {std::pair{"Text1", "24"}, {"Text2", "30"}, {"Text3", "0"}, {"Text7", "-104"},
+                                          {"Text8", "40"}, {"Text9", "0"}}) {
+            type(w, field, text);
+        }
+        pickZone(w, 13);
+        press(w, "Command1");
+    });
+    shoot(WindowId::utmtolatlong, "utmtolatlong.png", [](QWidget* w) {
+        type(w, "Text4", "533772.13");
+        type(w, "Text5", "2709470.75");
+        pickZone(w, 13);
+        press(w, "Command2");
+    });
+    shoot(WindowId::calculate, "calculate.png", [](QWidget* w) {
+        const char* values[] = {"24", "30", "0", "-104", "40", "0", "19", "26", "0", "-99", "8", "0"};
+        for (int i = 0; i < 12; ++i) type(w, ("Text" + std::to_string(i + 1)).c_str(), values[i]);
+        press(w, "Command1");
+    });
+    shoot(WindowId::utmzone, "utmzone.png", [](QWidget*) {});
+    shoot(WindowId::frmAbout, "frmAbout.png", [](QWidget*) {});
+    return 0;
+}
