@@ -33,8 +33,9 @@ DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second
     // Haversine of the central angle, halved on the degrees. Rounding can put
     // it a hair above 1 for antipodal stations, where the square root of
     // 1 − h would be undefined.
+    const double cosPhi1 = std::cos(radians(phi1));
     const double h = std::min(1.0, std::pow(std::sin(radians(deltaPhi / 2)), 2) +
-                                       std::cos(radians(phi2)) * std::cos(radians(phi1)) *
+                                       std::cos(radians(phi2)) * cosPhi1 *
                                            std::pow(std::sin(radians(deltaLambda / 2)), 2));
     // Quotient form of the arctangent, not atan2.
     const double c = 2 * std::atan(std::sqrt(h) / std::sqrt(1 - h));
@@ -49,7 +50,7 @@ DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second
     if (phi1 == phi2 || lambda1 == lambda2) return result;
 
     // Cotangent of the azimuth (spherical four-part formula); Δλ > 0 here.
-    const double T = std::cos(radians(phi1)) * std::tan(radians(phi2)) * (1 / std::sin(radians(deltaLambda))) -
+    const double T = cosPhi1 * std::tan(radians(phi2)) * (1 / std::sin(radians(deltaLambda))) -
                      std::sin(radians(phi1)) * (1 / std::tan(radians(deltaLambda)));
     // Rounded on the signed angle, then the magnitude is taken: an exact half
     // in the fifth decimal goes toward zero when the angle is negative.

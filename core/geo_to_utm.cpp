@@ -16,11 +16,16 @@ UtmPoint geoToUtm(const GeoPoint& point, double zone) {
     const double ep2 = clarke1866.secondEccentricitySquared();
     const double phi = degreesToRadians(latitudeDegrees, utmPi);
 
+    // Every function of φ takes the same argument, so each is evaluated once.
+    const double sinPhi = std::sin(phi);
+    const double cosPhi = std::cos(phi);
+    const double tanPhi = std::tan(phi);
+
     // Snyder (4-20), (8-13), (8-14), (8-15).
-    const double N = a / std::pow(1 - e2 * std::pow(std::sin(phi), 2), 0.5);
-    const double T = std::pow(std::tan(phi), 2);
-    const double C = toSingle(ep2 * std::pow(std::cos(phi), 2));
-    const double A = toSingle(std::cos(phi) * degreesToRadians(point.longitude - lambda0, utmPi));
+    const double N = a / std::pow(1 - e2 * std::pow(sinPhi, 2), 0.5);
+    const double T = std::pow(tanPhi, 2);
+    const double C = toSingle(ep2 * std::pow(cosPhi, 2));
+    const double A = toSingle(cosPhi * degreesToRadians(point.longitude - lambda0, utmPi));
     const double M = meridianArc(latitudeDegrees);
     constexpr double M0 = 0;  // the latitude of origin is the equator
 
@@ -38,7 +43,7 @@ UtmPoint geoToUtm(const GeoPoint& point, double zone) {
     const double h = std::pow(A, 2) / 2;
     const double term4 = (((5 - T) + C9) + std::pow(C, 2) * 4) * (std::pow(A, 4) / 24);
     const double term6 = ((((61 - 58 * T) + std::pow(T, 2)) + C600) - 330 * ep2) * (std::pow(A, 6) / 720);
-    const float northing = toSingle(k0 * ((M - M0) + (N * std::tan(phi)) * ((h + term4) + term6)));
+    const float northing = toSingle(k0 * ((M - M0) + (N * tanPhi) * ((h + term4) + term6)));
 
     return {easting, northing, zone};
 }

@@ -5,6 +5,32 @@
 #include "core/conventions.h"
 
 namespace tirasol {
+namespace {
+
+// The parts of the footpoint series that depend only on the ellipsoid,
+// evaluated once with the same operations as they would be at each call.
+struct FootpointSeries {
+    double arcDivisor;  // a (1 − e²/4 − 3e⁴/64 − 5e⁶/256)
+    double sin2, sin4, sin6;  // coefficients of sin 2μ, sin 4μ, sin 6μ
+};
+
+[[nodiscard]] FootpointSeries makeFootpointSeries() {
+    const double a = clarke1866.a;
+    const double e2 = clarke1866.e2;
+    // Snyder (3-24); kept in single precision.
+    const double e1 = toSingle((1 - std::pow(1 - e2, 0.5)) / (1 + std::pow(1 - e2, 0.5)));
+    return {a * (((1 - e2 / 4) - (3 * std::pow(e2, 2)) / 64) - (5 * std::pow(e2, 3)) / 256),
+            (3 * e1) / 2 - (27 * std::pow(e1, 3)) / 32,
+            (21 * std::pow(e1, 2)) / 16 - (55 * std::pow(e1, 4)) / 32,
+            (151 * std::pow(e1, 3)) / 96};
+}
+
+[[nodiscard]] const FootpointSeries& footpointSeries() {
+    static const FootpointSeries series = makeFootpointSeries();
+    return series;
+}
+
+}  // namespace
 
 GeoPoint utmToGeo(const UtmPoint& utm) {
     const double a = clarke1866.a;
@@ -18,14 +44,12 @@ GeoPoint utmToGeo(const UtmPoint& utm) {
     constexpr double M0 = 0;  // the latitude of origin is the equator
     const double M = M0 + y / k0;
 
-    // Snyder (3-24); kept in single precision.
-    const double e1 = toSingle((1 - std::pow(1 - e2, 0.5)) / (1 + std::pow(1 - e2, 0.5)));
+    const FootpointSeries& series = footpointSeries();
 
     // Rectifying latitude, Snyder (7-19), and footpoint latitude, (3-26).
-    const double mu = M / (a * (((1 - e2 / 4) - (3 * std::pow(e2, 2)) / 64) - (5 * std::pow(e2, 3)) / 256));
-    const double phi1 = ((mu + ((3 * e1) / 2 - (27 * std::pow(e1, 3)) / 32) * std::sin(2 * mu)) +
-                         ((21 * std::pow(e1, 2)) / 16 - (55 * std::pow(e1, 4)) / 32) * std::sin(4 * mu)) +
-                        ((151 * std::pow(e1, 3)) / 96) * std::sin(6 * mu);
+    const double mu = M / series.arcDivisor;
+    const double phi1 =
+        ((mu + series.sin2 * std::sin(2 * mu)) + series.sin4 * std::sin(4 * mu)) + series.sin6 * std::sin(6 * mu);
 
     // The footpoint latitude goes to degrees and back through utmPi; every
     // function of it below takes the value that comes back.
@@ -33,9 +57,11 @@ GeoPoint utmToGeo(const UtmPoint& utm) {
     const double phi1r = degreesToRadians(phi1Degrees, utmPi);
 
     // Snyder (8-20) to (8-24).
+    const double cosPhi1 = std::cos(phi1r);
+    const double tanPhi1 = std::tan(phi1r);
     const double sinPhi1Squared = std::pow(std::sin(phi1r), 2);
-    const double C1 = ep2 * std::pow(std::cos(phi1r), 2);
-    const double T1 = std::pow(std::tan(phi1r), 2);
+    const double C1 = ep2 * std::pow(cosPhi1, 2);
+    const double T1 = std::pow(tanPhi1, 2);
     const double N1 = a / std::pow(1 - e2 * sinPhi1Squared, 0.5);
     const double R1 = (a * (1 - e2)) / std::pow(1 - e2 * sinPhi1Squared, 1.5);
     const double D = x / (N1 * k0);
@@ -45,14 +71,14 @@ GeoPoint utmToGeo(const UtmPoint& utm) {
         (std::pow(D, 2) / 2 - ((((5 + 3 * T1) + 10 * C1) - 4 * std::pow(C1, 2)) - 9 * ep2) * std::pow(D, 4) / 24) +
         (((((61 + 90 * T1) + 298 * C1) + 45 * std::pow(T1, 2)) - 252 * ep2) - 3 * std::pow(C1, 2)) *
             std::pow(D, 6) / 720;
-    const double latitude = phi1Degrees - (((N1 * std::tan(phi1r)) / R1) * latitudeSeries * 180) / utmPi;
+    const double latitude = phi1Degrees - (((N1 * tanPhi1) / R1) * latitudeSeries * 180) / utmPi;
 
     // Longitude, Snyder (8-18).
     const double longitudeSeries =
         (D - (((1 + 2 * T1) + C1) * std::pow(D, 3)) / 6) +
         ((((((5 - 2 * C1) + 28 * T1) - 3 * std::pow(C1, 2)) + 8 * ep2) + 24 * std::pow(T1, 2)) * std::pow(D, 5)) /
             120;
-    const double longitude = lambda0 + ((longitudeSeries / std::cos(phi1r)) * 180) / utmPi;
+    const double longitude = lambda0 + ((longitudeSeries / cosPhi1) * 180) / utmPi;
 
     return {latitude, longitude};
 }
