@@ -1,0 +1,293 @@
+// The UTM-to-geographic window through its real widgets: its four refusals,
+// its results against PROJ, "Reset", the help buttons, the way back to the
+// menu, and the keys that must do nothing.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/gui/gui_test_support.h"
+
+namespace tirasol::testing {
+namespace {
+
+constexpr WindowId self = WindowId::utmtolatlong;
+
+const char* const allFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text7", "Text8", "Text9"};
+const char* const outputFields[] = {"Text1", "Text2", "Text3", "Text7", "Text8", "Text9"};
+
+const ShownMessage noData{"utmtolatlong",
+                          "El programa requiere de datos para ejecutar el cálculo. Favor de intentar de nuevo",
+                          MessageIcon::Error, "Error de Datos"};
+const ShownMessage noEasting{"utmtolatlong", "Por favor teclee las coordenadas Este en metros", MessageIcon::Warning,
+                             "Error de Datos"};
+const ShownMessage noNorthing{"utmtolatlong", "Por favor teclee las coordenadas Norte en metros",
+                              MessageIcon::Warning, "Error de Datos"};
+const ShownMessage noZone{"utmtolatlong", "Por favor seleccione la zona UTM correspondiente", MessageIcon::Warning,
+                          "Error de Datos"};
+
+void expectMessage(const ShownMessage& shown, const ShownMessage& expected) {
+    EXPECT_EQ(shown.window, expected.window);
+    EXPECT_EQ(shown.prompt, expected.prompt);
+    EXPECT_EQ(shown.icon, expected.icon);
+    EXPECT_EQ(shown.title, expected.title);
+}
+
+class UtmToLatLongWindow : public ProgramTest {
+protected:
+    // As the menu's "UTM ===> Lat / Long" does it.
+    void open() {
+        registry->hideWindow(WindowId::Form1);
+        registry->showWindow(self);
+    }
+
+    QLineEdit* field(const char* name) const { return control<QLineEdit>(self, name); }
+    QComboBox* zones() const { return control<QComboBox>(self, "Combo1"); }
+
+    // Types easting and northing and picks a zone by its item text; an empty
+    // zone picks none.
+    void enter(const QString& easting, const QString& northing, const QString& zone) {
+        typeInto(field("Text4"), easting);
+        typeInto(field("Text5"), northing);
+        zones()->setCurrentIndex(zone.isEmpty() ? -1 : zones()->findText(zone));
+    }
+
+    std::map<std::string, QString> fieldTexts() const {
+        std::map<std::string, QString> texts;
+        for (const char* name : allFields) texts[name] = field(name)->text();
+        texts["Combo1"] = zones()->currentText();
+        return texts;
+    }
+};
+
+TEST_F(UtmToLatLongWindow, OpensWithItsTitleInitialTextsAndNoZonePicked) {
+    open();
+    ProgramWindow* w = window(self);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Conversión de UTM a Lat/Long"));
+    EXPECT_EQ(w->size(), QSize(9345 / 15, 4500 / 15));
+    EXPECT_FALSE(w->windowIcon().isNull());
+    for (const char* name : outputFields) EXPECT_EQ(field(name)->text(), "00") << name;
+    EXPECT_EQ(field("Text4")->text(), "0.0000");
+    EXPECT_EQ(field("Text5")->text(), "0.0000");
+
+    ASSERT_EQ(zones()->count(), 9);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(zones()->itemText(i), QString("   %1").arg(10 + i)) << "three blanks";
+    EXPECT_EQ(zones()->currentIndex(), -1);
+    EXPECT_TRUE(zones()->currentText().isEmpty());
+    EXPECT_FALSE(zones()->isEditable());
+
+    EXPECT_EQ(w->focusWidget(), field("Text1"));
+}
+
+TEST_F(UtmToLatLongWindow, TabVisitsTheFieldsThenTheButtons) {
+    open();
+    ProgramWindow* w = window(self);
+    const std::vector<QString> expected{"Text1",    "Text2",    "Text3",    "Text7",    "Text8",
+                                        "Text9",    "Text4",    "Text5",    "Combo1",   "Command5",
+                                        "Command3", "Command4", "Command2", "Command1", "Text1"};
+    field("Text1")->setFocus();
+    std::vector<QString> visited{w->focusWidget()->objectName()};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        visited.push_back(w->focusWidget()->objectName());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(UtmToLatLongWindow, ButtonsInFrontOfTheirBackdropTakeTheMouse) {
+    open();
+    ProgramWindow* w = window(self);
+    for (const char* name : {"Command2", "Command5", "Command3", "Command4"}) {
+        QWidget* button = control<QPushButton>(self, name);
+        EXPECT_EQ(w->childAt(button->geometry().center()), button) << name << " is covered";
+    }
+}
+
+struct RefusalCase {
+    const char* easting;
+    const char* northing;
+    const char* zone;  // item text, or "" for none picked
+    ShownMessage expected;
+    const char* why;
+};
+
+TEST_F(UtmToLatLongWindow, RefusesInTheOrderOfItsTestsAndChangesNothing) {
+    const RefusalCase cases[] = {
+        {"0.0000", "0.0000", "", noData, "untouched window"},
+        {"abc", "", "", noData, "text without a number counts as zero"},
+        {"0", "0", "   13", noEasting, "a zone alone is not 'no data'"},
+        {"0", "2000000", "", noEasting, "easting before northing and zone"},
+        {"500000", "0", "", noNorthing, "northing before zone"},
+        {"500000", "0", "   13", noNorthing, "a point on the equator"},
+        {"500000", "2000000", "", noZone, "only the zone missing"},
+        {"-5", "-5", "", noZone, "negative values are accepted"},
+    };
+    open();
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        messages.shown.clear();
+        // Earlier results stand in the output fields; a refusal keeps them.
+        for (const char* name : outputFields) field(name)->setText("77");
+        enter(c.easting, c.northing, c.zone);
+        const auto before = fieldTexts();
+
+        click(self, "Command2");
+
+        ASSERT_EQ(messages.shown.size(), 1u);
+        expectMessage(messages.shown[0], c.expected);
+        EXPECT_EQ(fieldTexts(), before);
+    }
+}
+
+// Expected values from PROJ, Clarke 1866, cut to whole seconds:
+//   echo E N | cs2cs +proj=utm +zone=Z +ellps=clrk66 +to +proj=longlat +ellps=clrk66 -f %.9f
+// Every point's seconds lie at least 0.17" from a whole second, well beyond
+// the error of the window's series, so cutting gives the same digits.
+struct ResultCase {
+    const char* easting;
+    const char* northing;
+    const char* zone;
+    std::vector<QString> expected;  // Text1, Text2, Text3, Text7, Text8, Text9
+    const char* why;
+};
+
+TEST_F(UtmToLatLongWindow, ShowsDegreesMinutesAndSecondsAgreeingWithProj) {
+    const ResultCase cases[] = {
+        // 19.202547729, -97.931346686
+        {"612345.67", "2123456.78", "   14", {"19", "12", "09", "-97", "55", "52"}, "east of the origin meridian"},
+        // 22.589757914, -113.431613312
+        {"250000.5", "2500000.25", "   12", {"22", "35", "23", "-113", "25", "53"}, "west of the origin meridian"},
+        // 15.369924320, -85.136731089
+        {"700000", "1700000", "   16", {"15", "22", "11", "-85", "08", "12"}, "zone 16"},
+        // 5.427896314, -93.902648456: one-digit degrees, two-digit minutes
+        {"400000", "600000", "   15", {"5", "25", "40", "-93", "54", "09"}, "near the equator"},
+        // 18.089798468, -105 exactly
+        {"500000", "2000000", "   13", {"18", "05", "23", "-105", "00", "00"}, "on the origin meridian"},
+    };
+    open();
+    for (const ResultCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        messages.shown.clear();
+        enter(c.easting, c.northing, c.zone);
+
+        click(self, "Command2");
+
+        EXPECT_TRUE(messages.shown.empty());
+        std::vector<QString> shown;
+        for (const char* name : outputFields) shown.push_back(field(name)->text());
+        EXPECT_EQ(shown, c.expected);
+        // The inputs stay as typed.
+        EXPECT_EQ(field("Text4")->text(), c.easting);
+        EXPECT_EQ(field("Text5")->text(), c.northing);
+        EXPECT_EQ(zones()->currentText(), c.zone);
+    }
+}
+
+TEST_F(UtmToLatLongWindow, ResetRestoresTheTextsButKeepsTheZone) {
+    open();
+    enter("612345.67", "2123456.78", "   14");
+    click(self, "Command2");
+    ASSERT_EQ(field("Text1")->text(), "19");
+
+    click(self, "Command5");
+
+    for (const char* name : outputFields) EXPECT_EQ(field(name)->text(), "00") << name;
+    EXPECT_EQ(field("Text4")->text(), "0.0000");
+    EXPECT_EQ(field("Text5")->text(), "0.0000");
+    EXPECT_EQ(zones()->currentText(), "   14");
+
+    // With the zone still picked, the missing easting is named, not "no data".
+    click(self, "Command2");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    expectMessage(messages.shown[0], noEasting);
+}
+
+TEST_F(UtmToLatLongWindow, HelpButtonsShowTheirMessageAndTheZoneMap) {
+    open();
+    enter("612345.67", "2123456.78", "   14");
+    const auto before = fieldTexts();
+
+    click(self, "Command3");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    expectMessage(messages.shown[0],
+                  {"utmtolatlong",
+                   "Introduzca las coordenadas UTM en los campos apropiados, seleccione una zona UTM y haga click en "
+                   "el botón Calcular",
+                   MessageIcon::Information, "Ayuda UTM a Lat/Long"});
+
+    click(self, "Command1");
+    ASSERT_NE(window(WindowId::utmzone), nullptr);
+    EXPECT_TRUE(window(WindowId::utmzone)->isVisible());
+    // The zone map opens beside this window, which stays as it was.
+    ASSERT_NE(window(self), nullptr);
+    EXPECT_TRUE(window(self)->isVisible());
+    EXPECT_EQ(fieldTexts(), before);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(UtmToLatLongWindow, BackToTheMenuDiscardsTheWindowAndReopensFresh) {
+    for (const bool byFrame : {false, true}) {
+        SCOPED_TRACE(byFrame ? "frame's close control" : "\"Menú Princ.\"");
+        open();
+        enter("612345.67", "2123456.78", "   14");
+        click(self, "Command2");
+        ASSERT_EQ(field("Text1")->text(), "19");
+
+        if (byFrame) {
+            window(self)->close();
+            settle();
+        } else {
+            click(self, "Command4");
+        }
+
+        EXPECT_EQ(window(self), nullptr);
+        ASSERT_NE(window(WindowId::Form1), nullptr);
+        EXPECT_TRUE(window(WindowId::Form1)->isVisible());
+
+        open();
+        for (const char* name : outputFields) EXPECT_EQ(field(name)->text(), "00") << name;
+        EXPECT_EQ(field("Text4")->text(), "0.0000");
+        EXPECT_EQ(field("Text5")->text(), "0.0000");
+        EXPECT_EQ(zones()->count(), 9);
+        EXPECT_EQ(zones()->currentIndex(), -1);
+        registry->unloadWindow(self);
+        settle();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(UtmToLatLongWindow, EnterAndEscapePressNothing) {
+    open();
+    // Inputs that "Calcular" would accept, and output texts that "Reset"
+    // would change: any button pressed by a key would show.
+    enter("612345.67", "2123456.78", "   14");
+    for (const char* name : outputFields) field(name)->setText("77");
+    const auto before = fieldTexts();
+
+    for (const char* name : {"Text4", "Text5", "Text1", "Text9"}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            field(name)->setFocus();
+            QTest::keyClick(field(name), key);
+            settle();
+        }
+    }
+    QTest::keyClick(window(self), Qt::Key_Escape);
+    settle();
+
+    ASSERT_NE(window(self), nullptr);
+    EXPECT_TRUE(window(self)->isVisible());
+    EXPECT_FALSE(window(WindowId::Form1)->isVisible());
+    EXPECT_EQ(fieldTexts(), before);
+    EXPECT_TRUE(messages.shown.empty());
+    for (QPushButton* button : window(self)->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tirasol::testing
