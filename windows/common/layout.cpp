@@ -42,19 +42,19 @@ namespace {
 
 [[nodiscard]] QColor toColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
-    const QString text = QString::fromUtf8(spec.text);
-    switch (spec.kind) {
+QWidget* createControl(const ControlSpec& row, QWidget* parent) {
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
         case ControlKind::Frame: return new QGroupBox(text, parent);
         case ControlKind::Label: {
             auto* label = new QLabel(text, parent);
-            label->setAlignment(alignment(spec.align));
-            label->setWordWrap(spec.wordWrap);
+            label->setAlignment(alignment(row.align));
+            label->setWordWrap(row.wordWrap);
             return label;
         }
         case ControlKind::TextBox: {
             auto* field = new QLineEdit(text, parent);
-            field->setReadOnly(spec.readOnly);
+            field->setReadOnly(row.readOnly);
             // Any text of any length: the default limit of 32767 characters
             // would cut what the user typed.
             field->setMaxLength(std::numeric_limits<int>::max());
@@ -68,8 +68,8 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
         }
         case ControlKind::Picture: {
             auto* picture = new QLabel(parent);
-            if (spec.picture) picture->setPixmap(QPixmap(QString::fromLatin1(spec.picture)));
-            picture->setScaledContents(spec.scaled);
+            if (row.picture) picture->setPixmap(QPixmap(QString::fromLatin1(row.picture)));
+            picture->setScaledContents(row.scaled);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return picture;
         }
@@ -92,45 +92,45 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-QFont designFont(const FontSpec& spec) {
-    QFont font(nearestFamily(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    return font;
+QFont designFont(const FontSpec& font) {
+    QFont face(nearestFamily(font.family));
+    face.setPointSizeF(font.points);
+    face.setBold(font.bold);
+    return face;
 }
 
-QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> specs, const FontSpec& windowFont) {
+QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> rows, const FontSpec& windowFont) {
     QHash<QString, QWidget*> controls;
     std::vector<std::pair<int, QWidget*>> focusOrder;
     const QPalette systemPalette = window->palette();
-    for (const ControlSpec& spec : specs) {
-        QWidget* parent = spec.parent ? controls.value(QString::fromLatin1(spec.parent)) : window;
-        QWidget* control = createControl(spec, parent);
-        const QString name = QString::fromLatin1(spec.name);
+    for (const ControlSpec& row : rows) {
+        QWidget* parent = row.parent ? controls.value(QString::fromLatin1(row.parent)) : window;
+        QWidget* control = createControl(row, parent);
+        const QString name = QString::fromLatin1(row.name);
         control->setObjectName(name);
         control->setAccessibleDescription(name);
-        if (spec.accessibleName) control->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        if (row.accessibleName) control->setAccessibleName(QString::fromUtf8(row.accessibleName));
 
-        const TwipRect& at = spec.at;
-        const int height = spec.kind == ControlKind::Line ? 1 : twipsToPixels(at.height);
+        const TwipRect& at = row.at;
+        const int height = row.kind == ControlKind::Line ? 1 : twipsToPixels(at.height);
         control->setGeometry(twipsToPixels(at.left), twipsToPixels(at.top), twipsToPixels(at.width), height);
-        control->setFont(designFont(spec.font ? *spec.font : windowFont));
+        control->setFont(designFont(row.font ? *row.font : windowFont));
 
         // Every text role is set on every control, so none is inherited from
         // a frame whose caption has a colour of its own.
         QPalette palette = systemPalette;
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(role, spec.colour ? toColor(*spec.colour) : systemPalette.color(role));
+            palette.setColor(role, row.colour ? toColor(*row.colour) : systemPalette.color(role));
         }
-        if (spec.kind == ControlKind::Line && spec.colour) palette.setColor(QPalette::Window, toColor(*spec.colour));
-        if (spec.background) {
-            palette.setColor(QPalette::Window, toColor(*spec.background));
+        if (row.kind == ControlKind::Line && row.colour) palette.setColor(QPalette::Window, toColor(*row.colour));
+        if (row.background) {
+            palette.setColor(QPalette::Window, toColor(*row.background));
             control->setAutoFillBackground(true);
         }
         control->setPalette(palette);
 
-        if (spec.tab >= 0) {
-            focusOrder.emplace_back(spec.tab, control);
+        if (row.tab >= 0) {
+            focusOrder.emplace_back(row.tab, control);
         } else {
             control->setFocusPolicy(Qt::NoFocus);
         }

@@ -63,13 +63,13 @@ struct ControlSpec {
 [[nodiscard]] constexpr int twipsToPixels(int twips) { return twips / 15; }
 
 // The nearest face of this machine for a font of the window designs.
-[[nodiscard]] QFont designFont(const FontSpec& spec);
+[[nodiscard]] QFont designFont(const FontSpec& font);
 
-// Creates the controls of `specs` in `window`, in table order, and sets the
+// Creates the controls of `rows` in `window`, in table order, and sets the
 // focus order from their tab places. Every control carries its name as object
 // name and accessible description; fonts and colours are set on each control,
 // so that a frame's bold blue caption does not spill onto its contents.
 // Returns the controls by name.
-QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> specs, const FontSpec& windowFont);
+QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> rows, const FontSpec& windowFont);
 
 }  // namespace tirasol
