@@ -403,24 +403,14 @@ TEST_F(CalculateWindow, EnterAndEscapePressNothing) {
     enter(mexicoToGuadalajara);
     const auto before = state();
 
-    for (const char* name : {"Text1", "Text6", "Text12", "Text13"}) {
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            field(name)->setFocus();
-            QTest::keyClick(field(name), key);
-            settle();
-        }
-    }
-    QTest::keyClick(window(self), Qt::Key_Escape);
-    settle();
+    pressEnterAndEscape(self, {"Text1", "Text6", "Text12", "Text13"});
 
     ASSERT_NE(window(self), nullptr);
     EXPECT_TRUE(window(self)->isVisible());
     EXPECT_FALSE(window(WindowId::Form1)->isVisible());
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(messages.shown.empty());
-    for (QPushButton* button : window(self)->findChildren<QPushButton*>()) {
-        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
-    }
+    expectNoDefaultButton(self);
 }
 
 }  // namespace

@@ -28,6 +28,28 @@ void ProgramTest::click(WindowId id, const char* name) {
     settle();
 }
 
+void ProgramTest::pressEnterAndEscape(WindowId id, std::initializer_list<const char*> fields) {
+    for (const char* name : fields) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            auto* field = control<QLineEdit>(id, name);
+            if (!field) return;
+            field->setFocus();
+            QTest::keyClick(field, key);
+            settle();
+        }
+    }
+    if (ProgramWindow* w = window(id)) QTest::keyClick(w, Qt::Key_Escape);
+    settle();
+}
+
+void ProgramTest::expectNoDefaultButton(WindowId id) const {
+    ProgramWindow* w = window(id);
+    ASSERT_NE(w, nullptr);
+    for (QPushButton* button : w->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    }
+}
+
 void ProgramTest::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void typeInto(QLineEdit* field, const QString& text) {

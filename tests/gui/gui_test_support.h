@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ protected:
     void click(WindowId id, const char* name);
     // Processes pending deletions, as the event loop would after a handler.
     static void settle();
+    // Presses Return, keypad Enter and Esc in each named field, then Esc on
+    // the window itself: what a window without default or cancel button must
+    // ignore.
+    void pressEnterAndEscape(WindowId id, std::initializer_list<const char*> fields);
+    void expectNoDefaultButton(WindowId id) const;
 
     RecordingMessageBoxes messages;
     int endRequests = 0;

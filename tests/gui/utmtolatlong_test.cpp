@@ -269,24 +269,14 @@ TEST_F(UtmToLatLongWindow, EnterAndEscapePressNothing) {
     for (const char* name : outputFields) field(name)->setText("77");
     const auto before = fieldTexts();
 
-    for (const char* name : {"Text4", "Text5", "Text1", "Text9"}) {
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            field(name)->setFocus();
-            QTest::keyClick(field(name), key);
-            settle();
-        }
-    }
-    QTest::keyClick(window(self), Qt::Key_Escape);
-    settle();
+    pressEnterAndEscape(self, {"Text4", "Text5", "Text1", "Text9"});
 
     ASSERT_NE(window(self), nullptr);
     EXPECT_TRUE(window(self)->isVisible());
     EXPECT_FALSE(window(WindowId::Form1)->isVisible());
     EXPECT_EQ(fieldTexts(), before);
     EXPECT_TRUE(messages.shown.empty());
-    for (QPushButton* button : window(self)->findChildren<QPushButton*>()) {
-        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
-    }
+    expectNoDefaultButton(self);
 }
 
 }  // namespace
