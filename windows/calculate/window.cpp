@@ -107,12 +107,6 @@ constexpr std::array<const char*, 12> stationFields{"Text1", "Text2", "Text3", "
 
 Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(navigation, messages, design, controls) {
     setObjectName("calculate");
-    // "Calcular" and "Regresar" stand in front of the results frame, and the
-    // option buttons in front of the rectangle that encloses them; made
-    // later, the frame and the rectangle would take their clicks.
-    control("Frame3")->lower();
-    control("Shape1")->lower();
-
     // No default button: a dialog would otherwise make the first button in
     // the focus order answer Enter typed in a field.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);

@@ -134,6 +134,10 @@ QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlS
         } else {
             control->setFocusPolicy(Qt::NoFocus);
         }
+        // Frames and rectangles are backdrops: controls that overlap one
+        // without belonging to it (a row of buttons on a captionless frame,
+        // option buttons inside an outline) stand in front and take the clicks.
+        if (row.kind == ControlKind::Frame || row.kind == ControlKind::Rectangle) control->lower();
         controls.insert(name, control);
     }
     std::stable_sort(focusOrder.begin(), focusOrder.end(),

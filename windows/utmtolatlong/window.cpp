@@ -79,10 +79,6 @@ constexpr const char* zoneItems[] = {"   10", "   11", "   12", "   13", "   14"
 
 Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(navigation, messages, design, controls) {
     setObjectName("utmtolatlong");
-    // Frame3 is only the backdrop of the row of buttons: made last, it would
-    // cover them and take their clicks.
-    control("Frame3")->lower();
-
     // No default button: a dialog would otherwise make the first button in
     // the focus order answer Enter typed in a field.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
