@@ -14,17 +14,46 @@ void LineFields::clear() {
 }
 
 void LineFields::beginField() {
-    if (count_ < maxFields) fields_[count_].clear();
+    if (count_ < maxFields) {
+        views_[count_] = {};
+        ownsField_[count_] = false;
+    }
     ++count_;
 }
 
-void LineFields::append(char c) {
+std::string_view LineFields::capped(std::string_view bytes) {
+    const std::size_t room = maxFieldLength - views_[count_ - 1].size();
+    if (bytes.size() <= room) return bytes;
+    overlong_ = true;
+    return bytes.substr(0, room);
+}
+
+void LineFields::append(std::string_view bytes) {
     if (count_ > maxFields) return;
-    std::string& field = fields_[count_ - 1];
-    if (field.size() < maxFieldLength) {
-        field += c;
-    } else {
-        overlong_ = true;
+    const std::size_t i = count_ - 1;
+    if (ownsField_[i]) return appendCopy(bytes);
+    bytes = capped(bytes);
+    views_[i] = views_[i].empty() ? bytes : std::string_view(views_[i].data(), views_[i].size() + bytes.size());
+}
+
+void LineFields::appendCopy(std::string_view bytes) {
+    if (count_ > maxFields) return;
+    const std::size_t i = count_ - 1;
+    bytes = capped(bytes);
+    if (!ownsField_[i]) {
+        owned_[i].assign(views_[i]);
+        ownsField_[i] = true;
+    }
+    owned_[i] += bytes;
+    views_[i] = owned_[i];
+}
+
+void LineFields::keep() {
+    for (std::size_t i = 0; i < count_ && i < maxFields; ++i) {
+        if (ownsField_[i]) continue;
+        owned_[i].assign(views_[i]);
+        ownsField_[i] = true;
+        views_[i] = owned_[i];
     }
 }
 
@@ -43,7 +72,7 @@ void LineSplitter::take(char c) {
                 return;
             }
             line_.beginField();
-            line_.append(c);
+            line_.appendCopy(std::string_view(&c, 1));
             state_ = State::InField;
             return;
         case State::InField:
@@ -52,10 +81,19 @@ void LineSplitter::take(char c) {
             } else if (isSeparator(c)) {
                 state_ = State::AfterComma;
             } else {
-                line_.append(c);
+                line_.appendCopy(std::string_view(&c, 1));
             }
             return;
     }
+}
+
+void LineSplitter::takeRun(std::string_view run) {
+    lineHasBytes_ = true;
+    if (state_ != State::InField) {
+        line_.beginField();
+        state_ = State::InField;
+    }
+    line_.append(run);
 }
 
 void LineSplitter::endLine() {

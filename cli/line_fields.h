@@ -1,4 +1,4 @@
-// Splits a stream of bytes into lines and each line into fields, byte by byte,
+// Splits a stream of bytes into lines and each line into fields as they come,
 // so that memory stays flat however long a line is.
 //
 // Fields are separated by runs of blanks and tabs, or by one comma or
@@ -17,6 +17,10 @@ namespace tirasol::cli {
 // The fields of one line. At most maxFields are kept and each keeps at most
 // maxFieldLength bytes; the count and the overlong flag still tell the whole
 // truth about the line.
+//
+// A field that lies whole in the bytes given to one feed() is not copied: it
+// is a view of those bytes, valid while onLine runs. Only a line cut by the end
+// of those bytes, or a field with a CR inside, is copied into own storage.
 class LineFields {
 public:
     static constexpr std::size_t maxFields = 12;
@@ -24,15 +28,23 @@ public:
 
     [[nodiscard]] std::size_t count() const { return count_; }
     [[nodiscard]] bool hasOverlongField() const { return overlong_; }
-    [[nodiscard]] std::string_view operator[](std::size_t i) const { return fields_[i]; }
+    [[nodiscard]] std::string_view operator[](std::size_t i) const { return views_[i]; }
 
 private:
     friend class LineSplitter;
     void clear();
     void beginField();
-    void append(char c);
+    // `bytes` must directly follow what the field holds so far in the same
+    // buffer, or the field must be empty; otherwise use appendCopy.
+    void append(std::string_view bytes);
+    void appendCopy(std::string_view bytes);
+    // Copies every field still viewing the caller's bytes into own storage.
+    void keep();
+    [[nodiscard]] std::string_view capped(std::string_view bytes);
 
-    std::array<std::string, maxFields> fields_;
+    std::array<std::string_view, maxFields> views_;
+    std::array<std::string, maxFields> owned_;  // used where ownsField_ is set
+    std::array<bool, maxFields> ownsField_{};
     std::size_t count_ = 0;
     bool overlong_ = false;
 };
@@ -43,10 +55,21 @@ class LineSplitter {
 public:
     template <typename OnLine>
     void feed(std::string_view bytes, OnLine&& onLine) {
-        for (const char c : bytes) {
+        const char* p = bytes.data();
+        const char* const end = p + bytes.size();
+        while (p != end) {
+            const char c = *p;
             if (pendingCarriageReturn_) {
                 pendingCarriageReturn_ = false;
                 if (c != '\n') take('\r');
+            }
+            if (isFieldByte(c)) {
+                // The bytes of a field are taken as one run, not one by one.
+                const char* runEnd = p + 1;
+                while (runEnd != end && isFieldByte(*runEnd)) ++runEnd;
+                takeRun(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
+                p = runEnd;
+                continue;
             }
             if (c == '\r') {
                 pendingCarriageReturn_ = true;
@@ -57,7 +80,11 @@ public:
             } else {
                 take(c);
             }
+            ++p;
         }
+        // The bytes go away after this call; a line that goes on in the next
+        // ones keeps its own copy.
+        if (lineHasBytes_) line_.keep();
     }
 
     // Completes the last line if the input did not end with an LF; true when
@@ -75,7 +102,18 @@ public:
 private:
     enum class State { LineStart, InField, AfterBlanks, AfterComma };
 
+    // Neither a blank, a separator nor a line end: a byte of a field. A CR
+    // is not, until it is known not to end the line.
+    [[nodiscard]] static constexpr bool isFieldByte(char c) { return fieldBytes[static_cast<unsigned char>(c)]; }
+    static constexpr std::array<bool, 256> fieldBytes = [] {
+        std::array<bool, 256> table{};
+        table.fill(true);
+        for (const char c : {' ', '\t', ',', ';', '\r', '\n'}) table[static_cast<unsigned char>(c)] = false;
+        return table;
+    }();
+
     void take(char c);
+    void takeRun(std::string_view run);
     void endLine();
     void startLine();
 

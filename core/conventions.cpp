@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace tirasol {
@@ -87,9 +89,43 @@ struct NumberPrefix {
     return value;
 }
 
+// The common field, [+-]digits[.digits] with at most 15 digits and nothing
+// after it that the general reading would treat differently, in one pass.
+// Clinger's fast path: such a mantissa is an exact double, and so is 10^k for
+// k ≤ 15, so one division gives the correctly rounded value, the same that
+// from_chars gives.
+[[nodiscard]] std::optional<double> plainDecimalValue(std::string_view s) {
+    constexpr int maxDigits = 15;
+    constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++i;
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        if (++digits > maxDigits) return std::nullopt;
+        mantissa = mantissa * 10 + (s[i] - '0');
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && isDigit(s[i]); ++i) {
+            if (++digits > maxDigits) return std::nullopt;
+            mantissa = mantissa * 10 + (s[i] - '0');
+            ++decimals;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    // A blank may join more digits to the number, a letter E an exponent.
+    if (i < s.size() && (isRemovedBlank(s[i]) || s[i] == 'e' || s[i] == 'E')) return std::nullopt;
+    const double value = static_cast<double>(mantissa) / exactPowers[decimals];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 double textToNumber(std::string_view text) {
+    if (const auto value = plainDecimalValue(text)) return *value;
     if (std::none_of(text.begin(), text.end(), isRemovedBlank)) return parseCompactNumber(text);
     std::string compact;
     compact.reserve(text.size());
@@ -97,52 +133,135 @@ double textToNumber(std::string_view text) {
     return parseCompactNumber(compact);
 }
 
+namespace {
+
+// Writes the digits of a whole number below 10^15, most significant first;
+// returns their count.
+std::size_t writeDigits(std::int64_t whole, char* out) {
+    char reversed[16];
+    std::size_t count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    for (std::size_t i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+    return count;
+}
+
+// The text of a value that is the double nearest to n / 10^d for a whole n of
+// at most fifteen digits, as the results of the windows are (they are rounded
+// to 0, 2, 4 or 6 decimals): the value lies within half a unit in the last
+// place (2^-53 relative) of n / 10^d, much nearer than half a step of fifteen
+// significant digits (5·10^-16 relative at the least), so those digits are
+// n / 10^d itself. Writes nothing and gives 0 for other values.
+std::size_t writeShortDecimal(double value, char decimalMark, char* text) {
+    constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr double limit = 1e15;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-10 && magnitude < limit)) return 0;
+    for (int decimals = 0; decimals < 16 && magnitude * exactPowers[decimals] < limit; ++decimals) {
+        // Any whole number will do as the candidate: the test below decides.
+        auto whole = static_cast<std::int64_t>(magnitude * exactPowers[decimals] + 0.5);
+        if (static_cast<double>(whole) / exactPowers[decimals] != magnitude) continue;
+        int kept = decimals;
+        for (; kept > 0 && whole % 10 == 0; --kept) whole /= 10;
+
+        char digits[16];
+        const std::size_t count = writeDigits(whole, digits);
+        const auto fraction = static_cast<std::size_t>(kept);
+        std::size_t length = 0;
+        if (value < 0) text[length++] = '-';
+        if (count > fraction) {
+            for (std::size_t i = 0; i < count - fraction; ++i) text[length++] = digits[i];
+        } else {
+            text[length++] = '0';
+        }
+        if (fraction > 0) {
+            text[length++] = decimalMark;
+            for (std::size_t i = count; i < fraction; ++i) text[length++] = '0';
+            for (std::size_t i = count > fraction ? count - fraction : 0; i < count; ++i) text[length++] = digits[i];
+        }
+        return length;
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::string numberToText(double value, char decimalMark) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     if (value == 0) return "0";
-
-    // Fifteen significant digits, correctly rounded: "d.dddddddddddddde±XX".
-    char buffer[40];
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), std::fabs(value),
-                                      std::chars_format::scientific, 14);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (const char c : scientific.substr(0, e)) {
-        if (c != '.') digits += c;
+    char shortText[40];
+    if (const std::size_t length = writeShortDecimal(value, decimalMark, shortText)) {
+        return std::string(shortText, length);
     }
-    const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
-    digits.erase(digits.find_last_not_of('0') + 1);
 
-    std::string text = value < 0 ? "-" : "";
+    // The fifteen significant digits, correctly rounded, trailing zeros
+    // dropped. When the shortest digits that read back to a normal value are
+    // at most fifteen, they are those digits: the value lies within half a
+    // unit in the last place (2^-53 relative) of them, much nearer than half a
+    // step of fifteen digits (5·10^-16 relative at the least), so rounding to
+    // fifteen digits lands on them. Otherwise, and for subnormal values whose
+    // unit in the last place is relatively larger, the value is rounded to
+    // fifteen digits.
+    char scientific[40];
+    auto result = std::to_chars(std::begin(scientific), std::end(scientific), std::fabs(value),
+                                std::chars_format::scientific);
+    const char* e = std::find(scientific, result.ptr, 'e');
+    constexpr std::ptrdiff_t maxDigits = 15;
+    const bool normal = std::fabs(value) >= std::numeric_limits<double>::min();
+    if (!normal || e - scientific - (e - scientific > 1 ? 1 : 0) > maxDigits) {
+        result = std::to_chars(std::begin(scientific), std::end(scientific), std::fabs(value),
+                               std::chars_format::scientific, maxDigits - 1);
+        e = std::find(scientific, result.ptr, 'e');
+    }
+    char digits[maxDigits];
+    std::size_t digitCount = 0;
+    for (const char* c = scientific; c != e; ++c) {
+        if (*c != '.') digits[digitCount++] = *c;
+    }
+    while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
+
+    // At most "-0." and nine zeros before fifteen digits, or a sign, fifteen
+    // digits, a mark and an exponent.
+    char text[32];
+    std::size_t length = 0;
+    const auto put = [&](char c) { text[length++] = c; };
+    const auto putDigits = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) put(digits[i]);
+    };
+    if (value < 0) put('-');
     if (exponent >= 15 || exponent < -10) {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += decimalMark;
-            text.append(digits, 1);
+        put(digits[0]);
+        if (digitCount > 1) {
+            put(decimalMark);
+            putDigits(1, digitCount);
         }
-        text += exponent < 0 ? "E-" : "E+";
-        const std::string magnitude = std::to_string(std::abs(exponent));
-        if (magnitude.size() < 2) text += '0';
-        return text + magnitude;
+        put('E');
+        put(exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(exponent);
+        if (magnitude >= 100) put(static_cast<char>('0' + magnitude / 100));
+        put(static_cast<char>('0' + magnitude / 10 % 10));
+        put(static_cast<char>('0' + magnitude % 10));
+    } else if (exponent < 0) {
+        put('0');
+        put(decimalMark);
+        for (int i = -1; i > exponent; --i) put('0');
+        putDigits(0, digitCount);
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        putDigits(0, std::min(digitCount, integerDigits));
+        for (std::size_t i = digitCount; i < integerDigits; ++i) put('0');
+        if (digitCount > integerDigits) {
+            put(decimalMark);
+            putDigits(integerDigits, digitCount);
+        }
     }
-    if (exponent < 0) {
-        text += '0';
-        text += decimalMark;
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        return text + digits;
-    }
-    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) {
-        text += digits;
-        text.append(integerDigits - digits.size(), '0');
-        return text;
-    }
-    text.append(digits, 0, integerDigits);
-    text += decimalMark;
-    text.append(digits, integerDigits);
-    return text;
+    return std::string(text, length);
 }
 
 std::string twoDigitText(double wholeValue) {

@@ -1,4 +1,5 @@
-// The batch tool's line and field splitting, fed in one piece and byte by byte.
+// The batch tool's line and field splitting, fed in one piece and in pieces of
+// a few bytes: fields cut by the end of a piece are copied, the others viewed.
 #include "cli/line_fields.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,9 @@
 namespace tirasol::cli {
 namespace {
 
-// Each line as its field count and fields joined by '|'.
-std::vector<std::string> split(const std::string& input, bool byteByByte) {
+// Each line as its field count and fields joined by '|'; the input is fed in
+// pieces of `piece` bytes, or whole when it is 0.
+std::vector<std::string> split(const std::string& input, std::size_t piece) {
     std::vector<std::string> lines;
     const auto onLine = [&](const LineFields& fields) {
         std::string line = std::to_string(fields.count()) + ":";
@@ -21,10 +23,14 @@ std::vector<std::string> split(const std::string& input, bool byteByByte) {
         lines.push_back(line);
     };
     LineSplitter splitter;
-    if (byteByByte) {
-        for (const char c : input) splitter.feed(std::string_view(&c, 1), onLine);
-    } else {
+    if (piece == 0) {
         splitter.feed(input, onLine);
+    } else {
+        // Each piece is a copy that is gone before the next is fed.
+        for (std::size_t at = 0; at < input.size(); at += piece) {
+            const std::string bytes = input.substr(at, piece);
+            splitter.feed(bytes, onLine);
+        }
     }
     splitter.finish(onLine);
     return lines;
@@ -54,26 +60,27 @@ TEST(LineSplitter, SplitsLinesAndFields) {
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(split(c.input, false), c.lines);
-        EXPECT_EQ(split(c.input, true), c.lines);
+        for (const std::size_t piece : {0, 1, 2, 3, 5}) EXPECT_EQ(split(c.input, piece), c.lines) << piece;
     }
 }
 
 TEST(LineSplitter, CountsEveryFieldButKeepsTwelve) {
     std::string input;
     for (int i = 0; i < 20; ++i) input += std::to_string(i) + " ";
-    const auto lines = split(input + "\n", false);
+    const auto lines = split(input + "\n", 0);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "20:0|1|2|3|4|5|6|7|8|9|10|11");
 }
 
 TEST(LineSplitter, MarksAnOverlongFieldWithoutKeepingIt) {
     const std::string longField(LineFields::maxFieldLength + 1, '7');
-    const auto lines = split("1 " + longField + " 3\n", false);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "3:1|" + std::string(LineFields::maxFieldLength, '7') + "|3!overlong");
-    // The next line starts clean.
-    EXPECT_EQ(split("1 " + longField + "\n2\n", false).back(), "1:2");
+    for (const std::size_t piece : {0, 1, 1000}) {
+        const auto lines = split("1 " + longField + " 3\n", piece);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], "3:1|" + std::string(LineFields::maxFieldLength, '7') + "|3!overlong");
+        // The next line starts clean.
+        EXPECT_EQ(split("1 " + longField + "\n2\n", piece).back(), "1:2");
+    }
 }
 
 }  // namespace

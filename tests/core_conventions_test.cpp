@@ -7,11 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace tirasol {
 namespace {
@@ -125,7 +130,63 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{1e15, '.', "1E+15", "large magnitudes in exponent form"},
                     FormatCase{1.5e20, '.', "1.5E+20", "exponent form keeps the digits"},
                     FormatCase{1e-11, '.', "1E-11", "tiny magnitudes in exponent form"},
-                    FormatCase{-1.5e-12, ',', "-1,5E-12", "exponent form, negative, comma"}));
+                    FormatCase{-1.5e-12, ',', "-1,5E-12", "exponent form, negative, comma"},
+                    FormatCase{1e300, '.', "1E+300", "three-digit exponent"},
+                    FormatCase{999999999999999.9, '.', "1E+15", "rounding to 15 digits carries into exponent form"},
+                    FormatCase{4.2669419142881944e-310, '.', "4.26694191428819E-310",
+                               "a subnormal is rounded to 15 digits, not written with its shortest ones"}));
+
+// The fifteen significant digits as C's printf rounds them, in the same layout.
+std::string printfReference(double value) {
+    if (value == 0) return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string scientific = buffer;
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= 15 || exponent < -10) {
+        text += digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "");
+        const std::string magnitude = std::to_string(std::abs(exponent));
+        return text + (exponent < 0 ? "E-" : "E+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
+    }
+    if (exponent < 0) return text + "0." + std::string(-exponent - 1, '0') + digits;
+    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits) return text + digits + std::string(integerDigits - digits.size(), '0');
+    return text + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+}
+
+// numberToText takes short cuts for values with few decimals and for values
+// whose shortest digits are fifteen or fewer; the text must stay the rounding
+// to fifteen digits whatever the value.
+TEST(NumberToText, AgreesWithFifteenDigitRoundingForValuesOfEveryKind) {
+    std::mt19937_64 random(2002);
+    std::uniform_real_distribution<double> coordinate(-1e7, 1e7);
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i) {
+        const double x = coordinate(random);
+        for (const int places : {0, 2, 4, 6, 9}) values.push_back(roundHalfUp(x, places));
+        values.push_back(roundHalfUp(x, 6) / 1000);  // a distance in kilometres
+        values.push_back(x);
+        values.push_back(x * 1e-11);
+        values.push_back(x * 1e9);
+        values.push_back(static_cast<float>(x));
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 140) - 120));
+        const std::uint64_t bits = random();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) values.push_back(any);
+    }
+    int differing = 0;
+    for (const double value : values) {
+        if (numberToText(value) != printfReference(value) && ++differing <= 5) {
+            ADD_FAILURE() << std::hexfloat << value << ": " << numberToText(value) << " vs " << printfReference(value);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
 
 // ---------------------------------------------------------------------------
 // roundHalfUp
