@@ -35,6 +35,30 @@ std::vector<UtmPoint> utmPoints() {
     return points;
 }
 
+// The floors: each computation's C library calls, in the counts it makes them
+// per point, on the arguments it gives them. A call whose argument comes from
+// another call's result waits for it here too, through the same few operations
+// that form the argument; everything else the computation does is left out.
+// The arguments matter: sin, tan and pow take longer paths for some ranges and
+// signs.
+
+// geoToUtm: sin and cos of φ (one sincos), tan φ, the meridian arc's sin 2φ,
+// sin 4φ and sin 6φ, (1 − e² sin² φ)^0.5, and A³, A⁴, A⁵, A⁶ with
+// A = cos φ (λ − λ0). Squares are products, not calls.
+struct GeoToUtmCalls {
+    double phi, twoPhi, fourPhi, sixPhi, deltaLambda;
+};
+
+std::vector<GeoToUtmCalls> geoToUtmCalls() {
+    std::vector<GeoToUtmCalls> calls;
+    for (const GeoPoint& p : geoPoints()) {
+        calls.push_back({degreesToRadians(p.latitude, utmPi), degreesToRadians(2 * p.latitude, utmPi),
+                         degreesToRadians(4 * p.latitude, utmPi), degreesToRadians(6 * p.latitude, utmPi),
+                         degreesToRadians(p.longitude - zoneOriginLongitude(13), utmPi)});
+    }
+    return calls;
+}
+
 void BM_geoToUtm(benchmark::State& state) {
     const auto points = geoPoints();
     std::size_t i = 0;
@@ -44,22 +68,52 @@ void BM_geoToUtm(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// sin φ, cos φ, tan φ, the three sines of the meridian arc, the square root
-// of N as a power, and the powers A³, A⁴, A⁵, A⁶ (A² is a product).
 void BM_geoToUtmFloor(benchmark::State& state) {
-    const auto points = geoPoints();
+    const auto calls = geoToUtmCalls();
     std::size_t i = 0;
     for (auto _ : state) {
-        const GeoPoint& p = points[i++ % pointCount];
-        const double phi = degreesToRadians(p.latitude, utmPi);
-        const double a = (p.longitude + 105) * 0.0174;
-        double sum = std::sin(phi) + std::cos(phi) + std::tan(phi);
-        sum += std::sin(2 * phi) + std::sin(4 * phi) + std::sin(6 * phi);
-        sum += std::pow(1 - 0.0067 * sum, 0.5);
-        sum += std::pow(a, 3) + std::pow(a, 4) + std::pow(a, 5) + std::pow(a, 6);
+        const GeoToUtmCalls& c = calls[i++ % pointCount];
+        const double sinPhi = std::sin(c.phi);
+        const double cosPhi = std::cos(c.phi);
+        double sum = std::tan(c.phi) + std::sin(c.twoPhi) + std::sin(c.fourPhi) + std::sin(c.sixPhi);
+        sum += std::pow(1 - clarke1866.e2 * (sinPhi * sinPhi), 0.5);
+        const double A = toSingle(cosPhi * c.deltaLambda);
+        sum += std::pow(A, 3) + std::pow(A, 4) + std::pow(A, 5) + std::pow(A, 6);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// utmToGeo: sin 2μ, sin 4μ, sin 6μ; from them the footpoint latitude φ1 and
+// its sin and cos (one sincos) and tan; (1 − e² sin² φ1)^0.5 and ^1.5; from
+// the first, D = x / (N1 k0) and D³, D⁴, D⁵, D⁶. The powers of e1 are taken
+// once for the ellipsoid, not per point.
+struct UtmToGeoCalls {
+    double mu, x;
+};
+
+struct FootpointTerms {
+    double sin2, sin4, sin6;
+};
+
+// Snyder (3-24) and (3-26), with the conversion's single-precision e1.
+FootpointTerms footpointTerms() {
+    const double e2 = clarke1866.e2;
+    const double e1 = toSingle((1 - std::pow(1 - e2, 0.5)) / (1 + std::pow(1 - e2, 0.5)));
+    return {(3 * e1) / 2 - (27 * std::pow(e1, 3)) / 32, (21 * std::pow(e1, 2)) / 16 - (55 * std::pow(e1, 4)) / 32,
+            (151 * std::pow(e1, 3)) / 96};
+}
+
+std::vector<UtmToGeoCalls> utmToGeoCalls() {
+    // Snyder (7-19).
+    const double a = clarke1866.a;
+    const double e2 = clarke1866.e2;
+    const double arcDivisor = a * (((1 - e2 / 4) - (3 * std::pow(e2, 2)) / 64) - (5 * std::pow(e2, 3)) / 256);
+    std::vector<UtmToGeoCalls> calls;
+    for (const UtmPoint& p : utmPoints()) {
+        calls.push_back({(p.northing / utmScaleFactor) / arcDivisor, p.easting - utmFalseEasting});
+    }
+    return calls;
 }
 
 void BM_utmToGeo(benchmark::State& state) {
@@ -71,23 +125,49 @@ void BM_utmToGeo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// sin 2μ, sin 4μ, sin 6μ, sin, cos, tan of the footpoint latitude, the two
-// powers of 1 − e² sin² φ1, and D³, D⁴, D⁵, D⁶ (e1's powers are constants).
 void BM_utmToGeoFloor(benchmark::State& state) {
-    const auto points = utmPoints();
+    const auto calls = utmToGeoCalls();
+    const FootpointTerms terms = footpointTerms();
     std::size_t i = 0;
     for (auto _ : state) {
-        const UtmPoint& p = points[i++ % pointCount];
-        const double mu = p.northing * 1.5e-7;
-        const double d = (p.easting - 500000) * 1.6e-7;
-        double sum = std::sin(2 * mu) + std::sin(4 * mu) + std::sin(6 * mu);
-        const double phi1 = mu + 1e-3 * sum;
-        sum += std::sin(phi1) + std::cos(phi1) + std::tan(phi1);
-        sum += std::pow(1 - 0.0067 * sum, 0.5) + std::pow(1 - 0.0067 * sum, 1.5);
-        sum += std::pow(d, 3) + std::pow(d, 4) + std::pow(d, 5) + std::pow(d, 6);
+        const UtmToGeoCalls& c = calls[i++ % pointCount];
+        const double phi1 = ((c.mu + terms.sin2 * std::sin(2 * c.mu)) + terms.sin4 * std::sin(4 * c.mu)) +
+                            terms.sin6 * std::sin(6 * c.mu);
+        const double phi1r = degreesToRadians((phi1 * 180) / utmPi, utmPi);
+        const double sinPhi1 = std::sin(phi1r);
+        double sum = std::cos(phi1r) + std::tan(phi1r);
+        const double radicand = 1 - clarke1866.e2 * (sinPhi1 * sinPhi1);
+        const double root = std::pow(radicand, 0.5);
+        sum += std::pow(radicand, 1.5);
+        const double D = c.x / ((clarke1866.a / root) * utmScaleFactor);
+        sum += std::pow(D, 3) + std::pow(D, 4) + std::pow(D, 5) + std::pow(D, 6);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// geoDistanceAzimuth: the haversine's sin Δφ/2, sin Δλ/2, cos φ1 and cos φ2,
+// and from them its arctangent; the mean radius's sin φm, and from it
+// (1 − e² sin² φm)^1.5 and ^0.5; the azimuth's sin φ1 (with cos φ1, one
+// sincos), tan φ2, sin Δλ and tan Δλ, and from them its arctangent. The square
+// roots are single instructions.
+struct DistanceCalls {
+    double phi1, phi2, halfDeltaPhi, halfDeltaLambda, meanPhi, deltaLambda;
+};
+
+std::vector<DistanceCalls> distanceCalls() {
+    const auto points = geoPoints();
+    const auto radians = [](double degrees) { return degreesToRadians(degrees, distancePi); };
+    std::vector<DistanceCalls> calls;
+    for (std::size_t i = 0; i < pointCount; ++i) {
+        const GeoPoint& a = points[i];
+        const GeoPoint& b = points[(i + 1) % pointCount];
+        const double deltaLambda = std::fabs(a.longitude - b.longitude);
+        const double deltaPhi = std::fabs(a.latitude - b.latitude);
+        calls.push_back({radians(a.latitude), radians(b.latitude), radians(deltaPhi / 2), radians(deltaLambda / 2),
+                         radians((a.latitude + b.latitude) / 2), radians(deltaLambda)});
+    }
+    return calls;
 }
 
 void BM_geoDistanceAzimuth(benchmark::State& state) {
@@ -102,23 +182,22 @@ void BM_geoDistanceAzimuth(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// Haversine: two half-angle sines, two cosines, two square roots and the
-// arctangent; the mean radius: a sine and two powers and a square root; the
-// azimuth: cos, tan, sin of the stations and sin, tan of Δλ, an arctangent.
 void BM_geoDistanceAzimuthFloor(benchmark::State& state) {
-    const auto points = geoPoints();
+    const auto calls = distanceCalls();
     std::size_t i = 0;
     for (auto _ : state) {
-        const GeoPoint& a = points[i % pointCount];
-        const GeoPoint& b = points[(i + 1) % pointCount];
-        ++i;
-        const double p1 = a.latitude * 0.0174, p2 = b.latitude * 0.0174, dl = (a.longitude - b.longitude) * 0.0174;
-        double sum = std::sin(p1 - p2) + std::cos(p1) + std::cos(p2) + std::sin(dl / 2);
-        sum += std::atan(std::sqrt(sum) / std::sqrt(2 + sum));
-        sum += std::sin(p1 + p2) + std::pow(1 - 0.0067 * sum, 1.5) + std::pow(1 - 0.0067 * sum, 0.5);
-        sum += std::sqrt(sum * 4e13);
-        sum += std::tan(p2) + std::sin(dl) + std::sin(p1) + std::tan(dl);
-        sum += std::atan(1 / sum);
+        const DistanceCalls& c = calls[i++ % pointCount];
+        const double sinHalfPhi = std::sin(c.halfDeltaPhi);
+        const double sinHalfLambda = std::sin(c.halfDeltaLambda);
+        const double cosPhi1 = std::cos(c.phi1);
+        const double h = sinHalfPhi * sinHalfPhi + std::cos(c.phi2) * cosPhi1 * (sinHalfLambda * sinHalfLambda);
+        double sum = std::atan(std::sqrt(h) / std::sqrt(1 - h));
+        const double sinMean = std::sin(c.meanPhi);
+        const double radicand = 1 - wgs84Grs80.e2 * (sinMean * sinMean);
+        sum += std::pow(radicand, 1.5) + std::pow(radicand, 0.5);
+        const double T = cosPhi1 * std::tan(c.phi2) * (1 / std::sin(c.deltaLambda)) -
+                         std::sin(c.phi1) * (1 / std::tan(c.deltaLambda));
+        sum += std::atan(1 / T);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations());

@@ -270,39 +270,12 @@ std::string twoDigitText(double wholeValue) {
     return wholeValue < 0 ? "-" + text : text;
 }
 
-double roundHalfUp(double value, int places) {
-    // Powers of ten up to 10^22 are exact doubles, the same values pow gives.
-    constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double scale = places >= 0 && places <= 22 ? exactPowers[places] : std::pow(10.0, places);
-    return std::floor(value * scale + 0.5) / scale;
-}
-
 double dmsToDegrees(const DmsAngle& angle) {
     return angle.degrees + (angle.minutes + angle.seconds / 60) / 60;
 }
 
 double westDmsToDegrees(const DmsAngle& angle) {
     return angle.degrees - (angle.minutes + angle.seconds / 60) / 60;
-}
-
-double meridianArc(double latitudeDegrees) {
-    // The multiple of the angle is taken on the degrees, before the radians.
-    const double sin2 = std::sin(degreesToRadians(2 * latitudeDegrees, utmPi));
-    const double sin4 = std::sin(degreesToRadians(4 * latitudeDegrees, utmPi));
-    const double sin6 = std::sin(degreesToRadians(6 * latitudeDegrees, utmPi));
-    return ((111132.0894 * latitudeDegrees - 16216.94 * sin2) + 17.21 * sin4) - 0.02 * sin6;
-}
-
-float toSingle(double value) {
-    // Halfway between FLT_MAX and the next power of two: from here on the
-    // nearest single is infinity (the tie goes to the even, infinite, side).
-    constexpr double overflowThreshold = 0x1.ffffffp127;
-    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
-    if (std::fabs(value) >= overflowThreshold) {
-        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value < 0 ? -1 : 1));
-    }
-    return static_cast<float>(value);
 }
 
 }  // namespace tirasol

@@ -6,6 +6,8 @@
 // refuse values outside the double range tests the results with std::isfinite.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -45,7 +47,13 @@ inline constexpr double utmFalseEasting = 500000;
 
 // floor(value × 10ⁿ + 0.5) / 10ⁿ: an exact half goes up, so 2.125 → 2.13 and
 // −2.125 → −2.12.
-[[nodiscard]] double roundHalfUp(double value, int places);
+[[nodiscard]] inline double roundHalfUp(double value, int places) {
+    // Powers of ten up to 10^22 are exact doubles, the same values pow gives.
+    constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double scale = places >= 0 && places <= 22 ? exactPowers[places] : std::pow(10.0, places);
+    return std::floor(value * scale + 0.5) / scale;
+}
 
 // degrees + (minutes + seconds / 60) / 60.
 [[nodiscard]] double dmsToDegrees(const DmsAngle& angle);
@@ -65,11 +73,25 @@ inline constexpr double utmFalseEasting = 500000;
 // degrees), the numerical series
 //   M = 111132.0894 φ° − 16216.94 sin 2φ + 17.21 sin 4φ − 0.02 sin 6φ,
 // evaluated left to right, each sine argument ((k × φ°) × utmPi) / 180.
-[[nodiscard]] double meridianArc(double latitudeDegrees);
+// Inline, as toSingle below: both sit in the chain of every conversion.
+[[nodiscard]] inline double meridianArc(double latitudeDegrees) {
+    // The multiple of the angle is taken on the degrees, before the radians.
+    const double sin2 = std::sin(degreesToRadians(2 * latitudeDegrees, utmPi));
+    const double sin4 = std::sin(degreesToRadians(4 * latitudeDegrees, utmPi));
+    const double sin6 = std::sin(degreesToRadians(6 * latitudeDegrees, utmPi));
+    return ((111132.0894 * latitudeDegrees - 16216.94 * sin2) + 17.21 * sin4) - 0.02 * sin6;
+}
 
 // Rounds a double to single precision (IEEE round to nearest, ties to even).
 // Values beyond the single range become ±infinity, as the hardware conversion
 // gives them, instead of the undefined behaviour of an out-of-range cast.
-[[nodiscard]] float toSingle(double value);
+[[nodiscard]] inline float toSingle(double value) {
+    // Halfway between FLT_MAX and the next power of two: from here on the
+    // nearest single is infinity (the tie goes to the even, infinite, side).
+    constexpr double overflowThreshold = 0x1.ffffffp127;
+    if (std::fabs(value) < overflowThreshold) return static_cast<float>(value);
+    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value < 0 ? -1 : 1));
+}
 
 }  // namespace tirasol

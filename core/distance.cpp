@@ -57,13 +57,11 @@ DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second
     const double A0 = T == 0 ? 90.0 : (std::atan(1 / T) * 180) / distancePi;
     const double Ar = std::fabs(roundHalfUp(A0, 4));
 
-    // The north/south half comes from the latitudes alone.
+    // The north/south half comes from the latitudes alone. Picked from a
+    // table rather than by branches, which survey files defeat.
+    const double quadrants[2][2] = {{180 + Ar, 180 - Ar}, {360 - Ar, Ar}};
     result.hasAzimuth = true;
-    if (phi1 < phi2) {
-        result.azimuthDeg = lambda1 < lambda2 ? Ar : 360 - Ar;
-    } else {
-        result.azimuthDeg = lambda1 < lambda2 ? 180 - Ar : 180 + Ar;
-    }
+    result.azimuthDeg = quadrants[phi1 < phi2][lambda1 < lambda2];
     return result;
 }
 

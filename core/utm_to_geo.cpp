@@ -1,5 +1,6 @@
 #include "core/utm_to_geo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/conventions.h"
@@ -85,7 +86,11 @@ GeoPoint utmToGeo(const UtmPoint& utm) {
 
 DmsAngle latitudeToDms(double latitude) {
     const double degrees = std::floor(latitude);
-    const double minutesWithFraction = (latitude - degrees) * 60;
+    // The remainder is below 1, but for a latitude a hair below a whole degree
+    // (−1e-17) the subtraction rounds it up to 1, which would show 60 minutes:
+    // it is kept just below 1, in the degree's last second.
+    const double remainder = std::min(latitude - degrees, std::nextafter(1.0, 0.0));
+    const double minutesWithFraction = remainder * 60;
     const double minutes = std::floor(minutesWithFraction);
     return {degrees, minutes, std::floor((minutesWithFraction - minutes) * 60)};
 }

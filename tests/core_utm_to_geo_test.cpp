@@ -168,6 +168,8 @@ TEST(LatitudeToDms, FloorsAndCuts) {
         {-0.5, {-1, 30, 0}, "floor rule: the remainder counts upward from -1°"},
         {5.25, {5, 15, 0}, "single-digit degrees"},
         {0, {0, 0, 0}, "the equator"},
+        {-1e-17, {-1, 59, 59}, "the remainder rounds to 1: still not 60 minutes"},
+        {-0x1p-54, {-1, 59, 59}, "the largest such latitude"},
     };
     for (const SplitCase& c : cases) expectSplit(latitudeToDms(c.value), c);
 }
