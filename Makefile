@@ -2,7 +2,7 @@
 # Each installs what is missing (as root or with sudo), configures and builds.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench sanitize fuzz wine-test clean
 
 all: build
 
@@ -24,6 +24,20 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	bench/run.sh
+
+# Every test again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	tools/sanitize.sh
+
+# Each fuzz target for FUZZ_SECONDS (default 60) with libFuzzer.
+fuzz: deps
+	@tools/install-deps.sh fuzz
+	tools/fuzz.sh
+
+# The Windows side of the platform layer, cross-compiled and run under wine.
+wine-test: deps
+	@tools/install-deps.sh windows
+	tools/wine-test.sh
 
 clean:
 	rm -rf build

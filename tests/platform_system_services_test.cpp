@@ -1,8 +1,10 @@
 // This machine's own services: without a registry every key is missing; the
 // file lookup and the program start are real.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>

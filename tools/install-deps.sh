@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Tirasol needs and that are missing.
-# Usage: tools/install-deps.sh [build|bench|screenshots|artwork]...   (default: build)
+# Usage: tools/install-deps.sh [build|bench|screenshots|artwork|fuzz|windows]...   (default: build)
 # Runs apt-get as root, or through sudo; does nothing when all is there.
 set -euo pipefail
 
@@ -8,6 +8,8 @@ build=(cmake make g++ pkgconf libgtest-dev libgmock-dev qt6-base-dev fonts-liber
 bench=(libbenchmark-dev proj-bin geographiclib-tools python3 time xvfb xauth)
 screenshots=(xvfb xauth x11-apps imagemagick)
 artwork=(gmt gmt-gshhg-low gmt-dcw ghostscript librsvg2-bin imagemagick fonts-liberation)
+fuzz=(clang-14 libclang-rt-14-dev)
+windows=(g++-mingw-w64-x86-64 wine wine64)
 
 wanted=()
 for group in "${@:-build}"; do
@@ -16,6 +18,8 @@ for group in "${@:-build}"; do
         bench) wanted+=("${bench[@]}") ;;
         screenshots) wanted+=("${screenshots[@]}") ;;
         artwork) wanted+=("${artwork[@]}") ;;
+        fuzz) wanted+=("${fuzz[@]}") ;;
+        windows) wanted+=("${windows[@]}") ;;
         *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
     esac
 done
