@@ -1,18 +1,31 @@
 #!/usr/bin/env python3
-"""Times tirasol-cli against PROJ's cs2cs and GeographicLib's GeoConvert and
-GeodSolve on the same generated points, whole process, and prints the ratios.
+"""`make bench`: every speed and memory target, measured side by side in one run,
+one line per target with its figure, the target and whether it holds.
 
 The machine is shared and noisy: absolute times move from run to run, so each
-command runs several times, the median counts, and the figures that matter are
-ratios measured side by side in the same run.
+figure is a ratio to a yardstick measured in the same run, the two taking
+turns, and the median of several runs counts.
+
+- per point: each computation against a loop making only its C library calls
+  (Google Benchmark, bench/core_bench.cpp), CPU time;
+- whole process on the generated points: tirasol-cli against PROJ's cs2cs and
+  GeographicLib's GeodSolve, wall time, and tirasol-cli's peak memory, also on
+  one very long line;
+- the output, byte for byte the same as the recorded checksums;
+- program start: process start to the main menu mapped under Xvfb against a
+  bare Qt window (bench/startup.py), and the program's peak memory.
 """
 import argparse
+import hashlib
+import json
 import os
 import random
 import statistics
 import subprocess
 import sys
 import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def dms(value):
@@ -29,6 +42,11 @@ def dms(value):
 def generate(folder, count):
     """Points of zone 13, latitudes 14° to 33° N, in each tool's input form."""
     os.makedirs(folder, exist_ok=True)
+    long_line = os.path.join(folder, "long-line.txt")
+    if not os.path.exists(long_line):
+        # One line of 100 MB: blanks between the six fields of a point.
+        with open(long_line, "w") as f:
+            f.write("24 30 0" + " " * 100_000_000 + "-104 40 0\n")
     stamp = os.path.join(folder, f"points-{count}.done")
     if os.path.exists(stamp):
         return
@@ -58,14 +76,14 @@ def generate(folder, count):
     open(stamp, "w").close()
 
 
-def run_once(command, input_path):
+def run_once(command, input_path, output_path=os.devnull):
     """Seconds of wall time and peak resident memory in KiB of one process.
 
     The memory comes from GNU time, a small C program: the rusage of a child
     forked from Python itself would carry Python's own high-water mark.
     """
     report = os.path.join(os.path.dirname(input_path), "time.out")
-    with open(input_path, "rb") as source, open(os.devnull, "wb") as sink:
+    with open(input_path, "rb") as source, open(output_path, "wb") as sink:
         start = time.perf_counter()
         status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", report, *command],
                                  stdin=source, stdout=sink, stderr=subprocess.DEVNULL)
@@ -77,47 +95,125 @@ def run_once(command, input_path):
     return elapsed, memory
 
 
-def median_run(command, input_path, repeats):
-    runs = [run_once(command, input_path) for _ in range(repeats)]
-    return statistics.median(r[0] for r in runs), max(r[1] for r in runs)
+class Report:
+    def __init__(self):
+        self.lines = []
+
+    def add(self, name, figure, target, holds):
+        line = f"{name:<64} {figure:>12}   target {target:<12} {'holds' if holds else 'MISSED'}"
+        self.lines.append((line, holds))
+        print(line, flush=True)
+
+
+def per_point(report, core_bench, repetitions):
+    """Median CPU time per point of each computation over its floor."""
+    out = subprocess.run([core_bench, "--benchmark_format=json", "--benchmark_min_time=0.5",
+                          f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true"],
+                         capture_output=True, text=True, check=True).stdout
+    medians = {b["run_name"]: b["cpu_time"] for b in json.loads(out)["benchmarks"]
+               if b.get("aggregate_name") == "median"}
+    for name in ("geoToUtm", "utmToGeo", "geoDistanceAzimuth"):
+        ours, floor = medians[f"BM_{name}"], medians[f"BM_{name}Floor"]
+        ratio = ours / floor
+        report.add(f"per point: {name} {ours:.0f} ns, its C library calls {floor:.0f} ns",
+                   f"{ratio:.3f} x", "<= 1.15 x", ratio <= 1.15)
+
+
+def whole_process(report, cli, data, repeats):
+    """tirasol-cli beside each peer on the same points, turn by turn."""
+    clarke13 = ["+proj=utm", "+zone=13", "+ellps=clrk66"]
+    comparisons = [
+        ("geo2utm", [cli, "geo2utm", "--zone", "13"], "geo.txt",
+         "cs2cs", ["cs2cs", "+proj=longlat", "+ellps=clrk66", "+to", *clarke13, "-f", "%.2f"], "geo-proj.txt", 0.20),
+        ("utm2geo", [cli, "utm2geo", "--zone", "13"], "utm.txt",
+         "cs2cs -I", ["cs2cs", "-I", "+proj=longlat", "+ellps=clrk66", "+to", *clarke13], "utm.txt", 0.20),
+        ("distance", [cli, "distance"], "distance.txt",
+         "GeodSolve -i", ["GeodSolve", "-i"], "distance-geodsolve.txt", 0.05),
+    ]
+    peak = 0
+    for name, ours, our_input, peer_name, peer, peer_input, target in comparisons:
+        our_times, peer_times = [], []
+        for _ in range(repeats):
+            peer_times.append(run_once(peer, os.path.join(data, peer_input))[0])
+            elapsed, memory = run_once(ours, os.path.join(data, our_input))
+            our_times.append(elapsed)
+            peak = max(peak, memory)
+        ours_median, peer_median = statistics.median(our_times), statistics.median(peer_times)
+        ratio = ours_median / peer_median
+        report.add(f"whole process: {name} {ours_median:.2f} s, {peer_name} {peer_median:.2f} s",
+                   f"{ratio:.3f} x", f"<= {target:.2f} x", ratio <= target)
+    _, long_line_memory = run_once([cli, "geo2utm", "--zone", "13"], os.path.join(data, "long-line.txt"))
+    peak = max(peak, long_line_memory)
+    report.add("peak memory of tirasol-cli (every run, and one 100 MB line)", f"{peak / 1024:.1f} MiB", "<= 5 MiB",
+               peak <= 5 * 1024)
+
+
+def same_output(report, cli, data, points):
+    """The outputs of every command against the checksums recorded before the
+    batch tool was made faster (for the standard million points only)."""
+    if points != 1_000_000:
+        print(f"output checksums are recorded for 1000000 points only, not {points}: not compared")
+        return
+    with open(os.path.join(HERE, "expected-output.sha256")) as f:
+        expected = dict(line.split()[::-1] for line in f if line.strip())
+    commands = {
+        "geo2utm": (["geo2utm", "--zone", "13"], "geo.txt"),
+        "geo2utm-full": (["geo2utm", "--zone", "13", "--full"], "geo.txt"),
+        "utm2geo": (["utm2geo", "--zone", "13"], "utm.txt"),
+        "distance": (["distance"], "distance.txt"),
+        "distance-clarke": (["distance", "--ellipsoid", "clarke1866"], "distance.txt"),
+    }
+    differing = []
+    output = os.path.join(data, "output.txt")
+    for name, (arguments, input_name) in commands.items():
+        run_once([cli, *arguments], os.path.join(data, input_name), output)
+        with open(output, "rb") as f:
+            if hashlib.sha256(f.read()).hexdigest() != expected[name]:
+                differing.append(name)
+    report.add("output byte for byte as recorded (5 commands)", f"{len(commands) - len(differing)} of {len(commands)}",
+               "all", not differing)
+    for name in differing:
+        print(f"  {name}: output differs from the recorded checksum")
+
+
+def program_start(report, map_wait, program, bare, runs):
+    out = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
+                          os.path.join(HERE, "startup.py"), "--map-wait", map_wait, "--program", program,
+                          "--bare", bare, "--runs", str(runs)],
+                         capture_output=True, text=True)
+    if out.returncode != 0:
+        sys.exit(f"program start could not be measured: {out.stderr.strip()}")
+    result = json.loads(out.stdout.strip().splitlines()[-1])
+    ours, yardstick = result["program"]["seconds"], result["bare"]["seconds"]
+    ratio = ours / yardstick
+    report.add(f"program start to main menu {ours * 1000:.0f} ms, bare Qt window {yardstick * 1000:.0f} ms",
+               f"{ratio:.3f} x", "<= 1.30 x", ratio <= 1.30)
+    peak = result["program"]["peak_kib"]
+    report.add("peak memory of the program at its start", f"{peak / 1024:.1f} MiB", "<= 40 MiB", peak <= 40 * 1024)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--cli", required=True)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", required=True, help="the bench build directory")
     parser.add_argument("--data", required=True)
     parser.add_argument("--points", type=int, default=1_000_000)
     parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--startup-runs", type=int, default=21)
     args = parser.parse_args()
 
+    cli = os.path.join(args.build, "tirasol-cli")
     generate(args.data, args.points)
-    data = lambda name: os.path.join(args.data, name)
-    clarke13 = "+proj=utm +zone=13 +ellps=clrk66"
-    comparisons = [
-        ("geo2utm", [args.cli, "geo2utm", "--zone", "13"], data("geo.txt"),
-         "cs2cs", ["cs2cs", "+proj=longlat", "+ellps=clrk66", "+to", *clarke13.split(), "-f", "%.2f"],
-         data("geo-proj.txt"), 0.20),
-        ("utm2geo", [args.cli, "utm2geo", "--zone", "13"], data("utm.txt"),
-         "cs2cs -I", ["cs2cs", "-I", "+proj=longlat", "+ellps=clrk66", "+to", *clarke13.split()],
-         data("utm.txt"), 0.20),
-        ("distance", [args.cli, "distance"], data("distance.txt"),
-         "GeodSolve -i", ["GeodSolve", "-i"], data("distance-geodsolve.txt"), 0.05),
-        ("geo2utm", [args.cli, "geo2utm", "--zone", "13"], data("geo.txt"),
-         "GeoConvert -u", ["GeoConvert", "-u", "-z", "13"], data("geo-geoconvert.txt"), None),
-        ("utm2geo", [args.cli, "utm2geo", "--zone", "13"], data("utm.txt"),
-         "GeoConvert -g", ["GeoConvert", "-g"], data("utm-geoconvert.txt"), None),
-    ]
-    print(f"{args.points} points, median of {args.repeats} runs, whole process")
-    for name, ours, our_input, peer_name, peer, peer_input, target in comparisons:
-        peer_time, _ = median_run(peer, peer_input, args.repeats)
-        our_time, our_memory = median_run(ours, our_input, args.repeats)
-        ratio = our_time / peer_time
-        verdict = ""
-        if target is not None:
-            verdict = f"  target <= {target:.2f}: {'holds' if ratio <= target else 'MISSED'}"
-        print(f"{name:9} {our_time:6.2f} s (peak {our_memory / 1024:5.1f} MiB)  vs {peer_name:14} {peer_time:6.2f} s"
-              f"  ratio {ratio:5.3f}{verdict}")
+    print(f"{args.points} points; medians of {args.repeats} runs (process), {args.startup_runs} starts")
+    report = Report()
+    per_point(report, os.path.join(args.build, "bench", "core_bench"), args.repeats)
+    whole_process(report, cli, args.data, args.repeats)
+    same_output(report, cli, args.data, args.points)
+    program_start(report, os.path.join(args.build, "bench", "map_wait"), os.path.join(args.build, "tirasol"),
+                  os.path.join(args.build, "bench", "bare_window"), args.startup_runs)
+    missed = sum(1 for _, holds in report.lines if not holds)
+    print(f"{len(report.lines) - missed} of {len(report.lines)} targets hold")
+    return 1 if missed else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

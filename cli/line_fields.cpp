@@ -21,21 +21,6 @@ void LineFields::beginField() {
     ++count_;
 }
 
-std::string_view LineFields::capped(std::string_view bytes) {
-    const std::size_t room = maxFieldLength - views_[count_ - 1].size();
-    if (bytes.size() <= room) return bytes;
-    overlong_ = true;
-    return bytes.substr(0, room);
-}
-
-void LineFields::append(std::string_view bytes) {
-    if (count_ > maxFields) return;
-    const std::size_t i = count_ - 1;
-    if (ownsField_[i]) return appendCopy(bytes);
-    bytes = capped(bytes);
-    views_[i] = views_[i].empty() ? bytes : std::string_view(views_[i].data(), views_[i].size() + bytes.size());
-}
-
 void LineFields::appendCopy(std::string_view bytes) {
     if (count_ > maxFields) return;
     const std::size_t i = count_ - 1;
@@ -85,15 +70,6 @@ void LineSplitter::take(char c) {
             }
             return;
     }
-}
-
-void LineSplitter::takeRun(std::string_view run) {
-    lineHasBytes_ = true;
-    if (state_ != State::InField) {
-        line_.beginField();
-        state_ = State::InField;
-    }
-    line_.append(run);
 }
 
 void LineSplitter::endLine() {

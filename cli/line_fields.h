@@ -36,11 +36,22 @@ private:
     void beginField();
     // `bytes` must directly follow what the field holds so far in the same
     // buffer, or the field must be empty; otherwise use appendCopy.
-    void append(std::string_view bytes);
+    void append(std::string_view bytes) {
+        if (count_ > maxFields) return;
+        const std::size_t i = count_ - 1;
+        if (ownsField_[i]) return appendCopy(bytes);
+        bytes = capped(bytes);
+        views_[i] = views_[i].empty() ? bytes : std::string_view(views_[i].data(), views_[i].size() + bytes.size());
+    }
     void appendCopy(std::string_view bytes);
     // Copies every field still viewing the caller's bytes into own storage.
     void keep();
-    [[nodiscard]] std::string_view capped(std::string_view bytes);
+    [[nodiscard]] std::string_view capped(std::string_view bytes) {
+        const std::size_t room = maxFieldLength - views_[count_ - 1].size();
+        if (bytes.size() <= room) return bytes;
+        overlong_ = true;
+        return bytes.substr(0, room);
+    }
 
     std::array<std::string_view, maxFields> views_;
     std::array<std::string, maxFields> owned_;  // used where ownsField_ is set
@@ -113,7 +124,14 @@ private:
     }();
 
     void take(char c);
-    void takeRun(std::string_view run);
+    void takeRun(std::string_view run) {
+        lineHasBytes_ = true;
+        if (state_ != State::InField) {
+            line_.beginField();
+            state_ = State::InField;
+        }
+        line_.append(run);
+    }
     void endLine();
     void startLine();
 

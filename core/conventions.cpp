@@ -95,42 +95,47 @@ struct NumberPrefix {
 // k ≤ 15, so one division gives the correctly rounded value, the same that
 // from_chars gives.
 [[nodiscard]] std::optional<double> plainDecimalValue(std::string_view s) {
-    constexpr int maxDigits = 15;
-    constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+    constexpr std::ptrdiff_t maxDigits = 15;
+    static constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0;
-    const bool negative = !s.empty() && s[0] == '-';
-    if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++i;
-    std::int64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    for (; i < s.size() && isDigit(s[i]); ++i) {
-        if (++digits > maxDigits) return std::nullopt;
-        mantissa = mantissa * 10 + (s[i] - '0');
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    // Past 19 digits the mantissa wraps around, but it is not used then.
+    std::uint64_t mantissa = 0;
+    const char* const integerBegin = p;
+    for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    const std::ptrdiff_t integerDigits = p - integerBegin;
+    std::ptrdiff_t decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const fractionBegin = ++p;
+        for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        decimals = p - fractionBegin;
     }
-    if (i < s.size() && s[i] == '.') {
-        for (++i; i < s.size() && isDigit(s[i]); ++i) {
-            if (++digits > maxDigits) return std::nullopt;
-            mantissa = mantissa * 10 + (s[i] - '0');
-            ++decimals;
-        }
-    }
-    if (digits == 0) return std::nullopt;
+    if (integerDigits + decimals == 0 || integerDigits + decimals > maxDigits) return std::nullopt;
     // A blank may join more digits to the number, a letter E an exponent.
-    if (i < s.size() && (isRemovedBlank(s[i]) || s[i] == 'e' || s[i] == 'E')) return std::nullopt;
-    const double value = static_cast<double>(mantissa) / exactPowers[decimals];
+    if (p != end && (isRemovedBlank(*p) || *p == 'e' || *p == 'E')) return std::nullopt;
+    const auto whole = static_cast<double>(mantissa);
+    const double value = decimals == 0 ? whole : whole / exactPowers[decimals];
     return negative ? -value : value;
+}
+
+// Any other field. Kept out of line: the common path above then needs no
+// stack frame for the copy without blanks.
+[[gnu::noinline]] double generalValue(std::string_view text) {
+    if (std::none_of(text.begin(), text.end(), isRemovedBlank)) return parseCompactNumber(text);
+    std::string compact;
+    compact.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(compact), [](char c) { return !isRemovedBlank(c); });
+    return parseCompactNumber(compact);
 }
 
 }  // namespace
 
 double textToNumber(std::string_view text) {
     if (const auto value = plainDecimalValue(text)) return *value;
-    if (std::none_of(text.begin(), text.end(), isRemovedBlank)) return parseCompactNumber(text);
-    std::string compact;
-    compact.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(compact), [](char c) { return !isRemovedBlank(c); });
-    return parseCompactNumber(compact);
+    return generalValue(text);
 }
 
 namespace {
@@ -155,12 +160,15 @@ std::size_t writeDigits(std::int64_t whole, char* out) {
 // significant digits (5·10^-16 relative at the least), so those digits are
 // n / 10^d itself. Writes nothing and gives 0 for other values.
 std::size_t writeShortDecimal(double value, char decimalMark, char* text) {
-    constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+    static constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr double limit = 1e15;
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-10 && magnitude < limit)) return 0;
-    for (int decimals = 0; decimals < 16 && magnitude * exactPowers[decimals] < limit; ++decimals) {
+    // Up to nine decimals, the most any result of the windows has; values
+    // with more take the general way.
+    constexpr int maxDecimals = 9;
+    for (int decimals = 0; decimals <= maxDecimals && magnitude * exactPowers[decimals] < limit; ++decimals) {
         // Any whole number will do as the candidate: the test below decides.
         auto whole = static_cast<std::int64_t>(magnitude * exactPowers[decimals] + 0.5);
         if (static_cast<double>(whole) / exactPowers[decimals] != magnitude) continue;

@@ -26,23 +26,32 @@ UtmPoint geoToUtm(const GeoPoint& point, double zone) {
     const double T = std::pow(tanPhi, 2);
     const double C = toSingle(ep2 * std::pow(cosPhi, 2));
     const double A = toSingle(cosPhi * degreesToRadians(point.longitude - lambda0, utmPi));
-    const double M = meridianArc(latitudeDegrees);
     constexpr double M0 = 0;  // the latitude of origin is the equator
 
     const double C72 = toSingle(C * 72);
     const double C9 = toSingle(C * 9);
     const double C600 = toSingle(C * 600);
 
+    // The series' coefficients do not depend on A; worked out before its
+    // powers, they overlap with those calls instead of waiting for them. The
+    // meridian arc's sines come last, so that the series' own arithmetic
+    // overlaps with them. Each value is the same expression as in one piece.
+    const double easting3 = (1 - T) + C;
+    const double easting5 = (((5 - 18 * T) + std::pow(T, 2)) + C72) - 58 * ep2;
+    const double northing4 = ((5 - T) + C9) + std::pow(C, 2) * 4;
+    const double northing6 = (((61 - 58 * T) + std::pow(T, 2)) + C600) - 330 * ep2;
+
     // Easting, Snyder (8-9).
-    const double term3 = (((1 - T) + C) * std::pow(A, 3)) / 6;
-    const double term5 = ((((5 - 18 * T) + std::pow(T, 2)) + C72) - 58 * ep2) * (std::pow(A, 5) / 120);
+    const double term3 = (easting3 * std::pow(A, 3)) / 6;
+    const double term5 = easting5 * (std::pow(A, 5) / 120);
     const float x = toSingle((k0 * N) * ((A + term3) + term5));
     const float easting = toSingle(x + utmFalseEasting);
 
     // Northing, Snyder (8-10), without a false northing.
     const double h = std::pow(A, 2) / 2;
-    const double term4 = (((5 - T) + C9) + std::pow(C, 2) * 4) * (std::pow(A, 4) / 24);
-    const double term6 = ((((61 - 58 * T) + std::pow(T, 2)) + C600) - 330 * ep2) * (std::pow(A, 6) / 720);
+    const double term4 = northing4 * (std::pow(A, 4) / 24);
+    const double term6 = northing6 * (std::pow(A, 6) / 720);
+    const double M = meridianArc(latitudeDegrees);
     const float northing = toSingle(k0 * ((M - M0) + (N * tanPhi) * ((h + term4) + term6)));
 
     return {easting, northing, zone};

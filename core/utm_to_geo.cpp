@@ -67,18 +67,24 @@ GeoPoint utmToGeo(const UtmPoint& utm) {
     const double R1 = (a * (1 - e2)) / std::pow(1 - e2 * sinPhi1Squared, 1.5);
     const double D = x / (N1 * k0);
 
+    // The coefficients of the two series do not depend on D; worked out
+    // before its powers, they overlap with those calls instead of waiting
+    // for them. Each is the same expression, so the values do not change.
+    const double latitude4 = (((5 + 3 * T1) + 10 * C1) - 4 * std::pow(C1, 2)) - 9 * ep2;
+    const double latitude6 =
+        ((((61 + 90 * T1) + 298 * C1) + 45 * std::pow(T1, 2)) - 252 * ep2) - 3 * std::pow(C1, 2);
+    const double longitude3 = (1 + 2 * T1) + C1;
+    const double longitude5 =
+        ((((5 - 2 * C1) + 28 * T1) - 3 * std::pow(C1, 2)) + 8 * ep2) + 24 * std::pow(T1, 2);
+    const double latitudeFactor = (N1 * tanPhi1) / R1;
+
     // Latitude, Snyder (8-17): the correction is in radians, then in degrees.
     const double latitudeSeries =
-        (std::pow(D, 2) / 2 - ((((5 + 3 * T1) + 10 * C1) - 4 * std::pow(C1, 2)) - 9 * ep2) * std::pow(D, 4) / 24) +
-        (((((61 + 90 * T1) + 298 * C1) + 45 * std::pow(T1, 2)) - 252 * ep2) - 3 * std::pow(C1, 2)) *
-            std::pow(D, 6) / 720;
-    const double latitude = phi1Degrees - (((N1 * tanPhi1) / R1) * latitudeSeries * 180) / utmPi;
+        (std::pow(D, 2) / 2 - latitude4 * std::pow(D, 4) / 24) + latitude6 * std::pow(D, 6) / 720;
+    const double latitude = phi1Degrees - ((latitudeFactor * latitudeSeries * 180) / utmPi);
 
     // Longitude, Snyder (8-18).
-    const double longitudeSeries =
-        (D - (((1 + 2 * T1) + C1) * std::pow(D, 3)) / 6) +
-        ((((((5 - 2 * C1) + 28 * T1) - 3 * std::pow(C1, 2)) + 8 * ep2) + 24 * std::pow(T1, 2)) * std::pow(D, 5)) /
-            120;
+    const double longitudeSeries = (D - (longitude3 * std::pow(D, 3)) / 6) + (longitude5 * std::pow(D, 5)) / 120;
     const double longitude = lambda0 + ((longitudeSeries / cosPhi1) * 180) / utmPi;
 
     return {latitude, longitude};

@@ -25,8 +25,12 @@ namespace {
     const QStringList candidates = wanted == QLatin1String("MS Sans Serif")
                                        ? QStringList{wanted, "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}
                                        : QStringList{wanted, "Liberation Sans", "DejaVu Sans"};
+    // The installed families by their own names: hasFamily would also ask
+    // fontconfig to resolve each missing name as an alias, which costs more
+    // than the rest of building a window.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& candidate : candidates) {
-        if (QFontDatabase::hasFamily(candidate)) return candidate;
+        if (installed.contains(candidate)) return candidate;
     }
     return wanted;
 }
