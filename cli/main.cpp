@@ -64,6 +64,9 @@ int run(const tirasol::cli::Options& options) {
     std::string why;
 
     const auto onLine = [&](const LineFields& fields) {
+        // Once the output cannot be written, the remaining lines go nowhere:
+        // they are neither converted nor reported.
+        if (out.error() != 0) return;
         ++lineNumber;
         std::string& text = out.buffer();
         if (fields.count() > 0) {
@@ -95,7 +98,9 @@ int run(const tirasol::cli::Options& options) {
         splitter.feed(std::string_view(input, static_cast<std::size_t>(got)), onLine);
         if (out.error() != 0) break;
     }
-    splitter.finish(onLine);
+    // After a failed write the reading stopped mid-stream: what is left in
+    // the splitter is part of a line, not a last line without its LF.
+    if (out.error() == 0) splitter.finish(onLine);
     out.flush();
     if (out.error() != 0) {
         err.buffer() += std::string("tirasol-cli: cannot write the output: ") + std::strerror(out.error()) + '\n';
