@@ -36,29 +36,16 @@ std::vector<UtmPoint> utmPoints() {
 }
 
 // The floors: each computation's C library calls, in the counts it makes them
-// per point, on the arguments it gives them. A call whose argument comes from
-// another call's result waits for it here too, through the same few operations
-// that form the argument; everything else the computation does is left out.
-// The arguments matter: sin, tan and pow take longer paths for some ranges and
-// signs.
+// per point, on the arguments it gives them. A floor takes the same points as
+// its computation and forms each argument with the operations the formula
+// prescribes for it (the conversion to radians, a call that depends on
+// another's result waiting for it); everything the computation does with the
+// results is left out. The arguments matter: sin, tan and pow take longer
+// paths for some ranges and signs.
 
 // geoToUtm: sin and cos of φ (one sincos), tan φ, the meridian arc's sin 2φ,
 // sin 4φ and sin 6φ, (1 − e² sin² φ)^0.5, and A³, A⁴, A⁵, A⁶ with
 // A = cos φ (λ − λ0). Squares are products, not calls.
-struct GeoToUtmCalls {
-    double phi, twoPhi, fourPhi, sixPhi, deltaLambda;
-};
-
-std::vector<GeoToUtmCalls> geoToUtmCalls() {
-    std::vector<GeoToUtmCalls> calls;
-    for (const GeoPoint& p : geoPoints()) {
-        calls.push_back({degreesToRadians(p.latitude, utmPi), degreesToRadians(2 * p.latitude, utmPi),
-                         degreesToRadians(4 * p.latitude, utmPi), degreesToRadians(6 * p.latitude, utmPi),
-                         degreesToRadians(p.longitude - zoneOriginLongitude(13), utmPi)});
-    }
-    return calls;
-}
-
 void BM_geoToUtm(benchmark::State& state) {
     const auto points = geoPoints();
     std::size_t i = 0;
@@ -69,16 +56,20 @@ void BM_geoToUtm(benchmark::State& state) {
 }
 
 void BM_geoToUtmFloor(benchmark::State& state) {
-    const auto calls = geoToUtmCalls();
+    const auto points = geoPoints();
+    const double lambda0 = zoneOriginLongitude(13);
     std::size_t i = 0;
     for (auto _ : state) {
-        const GeoToUtmCalls& c = calls[i++ % pointCount];
-        const double sinPhi = std::sin(c.phi);
-        const double cosPhi = std::cos(c.phi);
-        double sum = std::tan(c.phi) + std::sin(c.twoPhi) + std::sin(c.fourPhi) + std::sin(c.sixPhi);
+        const GeoPoint& p = points[i++ % pointCount];
+        const double phi = degreesToRadians(p.latitude, utmPi);
+        const double sinPhi = std::sin(phi);
+        const double cosPhi = std::cos(phi);
+        double sum = std::tan(phi);
         sum += std::pow(1 - clarke1866.e2 * (sinPhi * sinPhi), 0.5);
-        const double A = toSingle(cosPhi * c.deltaLambda);
+        const double A = toSingle(cosPhi * degreesToRadians(p.longitude - lambda0, utmPi));
         sum += std::pow(A, 3) + std::pow(A, 4) + std::pow(A, 5) + std::pow(A, 6);
+        sum += std::sin(degreesToRadians(2 * p.latitude, utmPi)) + std::sin(degreesToRadians(4 * p.latitude, utmPi)) +
+               std::sin(degreesToRadians(6 * p.latitude, utmPi));
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations());
@@ -88,10 +79,6 @@ void BM_geoToUtmFloor(benchmark::State& state) {
 // its sin and cos (one sincos) and tan; (1 − e² sin² φ1)^0.5 and ^1.5; from
 // the first, D = x / (N1 k0) and D³, D⁴, D⁵, D⁶. The powers of e1 are taken
 // once for the ellipsoid, not per point.
-struct UtmToGeoCalls {
-    double mu, x;
-};
-
 struct FootpointTerms {
     double sin2, sin4, sin6;
 };
@@ -104,16 +91,11 @@ FootpointTerms footpointTerms() {
             (151 * std::pow(e1, 3)) / 96};
 }
 
-std::vector<UtmToGeoCalls> utmToGeoCalls() {
-    // Snyder (7-19).
+// Snyder (7-19): a (1 − e²/4 − 3e⁴/64 − 5e⁶/256), taken once.
+double arcDivisor() {
     const double a = clarke1866.a;
     const double e2 = clarke1866.e2;
-    const double arcDivisor = a * (((1 - e2 / 4) - (3 * std::pow(e2, 2)) / 64) - (5 * std::pow(e2, 3)) / 256);
-    std::vector<UtmToGeoCalls> calls;
-    for (const UtmPoint& p : utmPoints()) {
-        calls.push_back({(p.northing / utmScaleFactor) / arcDivisor, p.easting - utmFalseEasting});
-    }
-    return calls;
+    return a * (((1 - e2 / 4) - (3 * std::pow(e2, 2)) / 64) - (5 * std::pow(e2, 3)) / 256);
 }
 
 void BM_utmToGeo(benchmark::State& state) {
@@ -126,20 +108,22 @@ void BM_utmToGeo(benchmark::State& state) {
 }
 
 void BM_utmToGeoFloor(benchmark::State& state) {
-    const auto calls = utmToGeoCalls();
+    const auto points = utmPoints();
     const FootpointTerms terms = footpointTerms();
+    const double divisor = arcDivisor();
     std::size_t i = 0;
     for (auto _ : state) {
-        const UtmToGeoCalls& c = calls[i++ % pointCount];
-        const double phi1 = ((c.mu + terms.sin2 * std::sin(2 * c.mu)) + terms.sin4 * std::sin(4 * c.mu)) +
-                            terms.sin6 * std::sin(6 * c.mu);
+        const UtmPoint& p = points[i++ % pointCount];
+        const double mu = (p.northing / utmScaleFactor) / divisor;
+        const double phi1 = ((mu + terms.sin2 * std::sin(2 * mu)) + terms.sin4 * std::sin(4 * mu)) +
+                            terms.sin6 * std::sin(6 * mu);
         const double phi1r = degreesToRadians((phi1 * 180) / utmPi, utmPi);
         const double sinPhi1 = std::sin(phi1r);
         double sum = std::cos(phi1r) + std::tan(phi1r);
         const double radicand = 1 - clarke1866.e2 * (sinPhi1 * sinPhi1);
         const double root = std::pow(radicand, 0.5);
         sum += std::pow(radicand, 1.5);
-        const double D = c.x / ((clarke1866.a / root) * utmScaleFactor);
+        const double D = (p.easting - utmFalseEasting) / ((clarke1866.a / root) * utmScaleFactor);
         sum += std::pow(D, 3) + std::pow(D, 4) + std::pow(D, 5) + std::pow(D, 6);
         benchmark::DoNotOptimize(sum);
     }
@@ -147,29 +131,10 @@ void BM_utmToGeoFloor(benchmark::State& state) {
 }
 
 // geoDistanceAzimuth: the haversine's sin Δφ/2, sin Δλ/2, cos φ1 and cos φ2,
-// and from them its arctangent; the mean radius's sin φm, and from it
-// (1 − e² sin² φm)^1.5 and ^0.5; the azimuth's sin φ1 (with cos φ1, one
-// sincos), tan φ2, sin Δλ and tan Δλ, and from them its arctangent. The square
-// roots are single instructions.
-struct DistanceCalls {
-    double phi1, phi2, halfDeltaPhi, halfDeltaLambda, meanPhi, deltaLambda;
-};
-
-std::vector<DistanceCalls> distanceCalls() {
-    const auto points = geoPoints();
-    const auto radians = [](double degrees) { return degreesToRadians(degrees, distancePi); };
-    std::vector<DistanceCalls> calls;
-    for (std::size_t i = 0; i < pointCount; ++i) {
-        const GeoPoint& a = points[i];
-        const GeoPoint& b = points[(i + 1) % pointCount];
-        const double deltaLambda = std::fabs(a.longitude - b.longitude);
-        const double deltaPhi = std::fabs(a.latitude - b.latitude);
-        calls.push_back({radians(a.latitude), radians(b.latitude), radians(deltaPhi / 2), radians(deltaLambda / 2),
-                         radians((a.latitude + b.latitude) / 2), radians(deltaLambda)});
-    }
-    return calls;
-}
-
+// and from them its two square roots and arctangent; the mean radius's sin φm,
+// from it (1 − e² sin² φm)^1.5 and ^0.5, and from them the square root of M N;
+// the azimuth's sin φ1 (with cos φ1, one sincos), tan φ2, sin Δλ and tan Δλ,
+// and from them its arctangent.
 void BM_geoDistanceAzimuth(benchmark::State& state) {
     const auto points = geoPoints();
     std::size_t i = 0;
@@ -183,20 +148,26 @@ void BM_geoDistanceAzimuth(benchmark::State& state) {
 }
 
 void BM_geoDistanceAzimuthFloor(benchmark::State& state) {
-    const auto calls = distanceCalls();
+    const auto points = geoPoints();
+    const auto radians = [](double degrees) { return degreesToRadians(degrees, distancePi); };
     std::size_t i = 0;
     for (auto _ : state) {
-        const DistanceCalls& c = calls[i++ % pointCount];
-        const double sinHalfPhi = std::sin(c.halfDeltaPhi);
-        const double sinHalfLambda = std::sin(c.halfDeltaLambda);
-        const double cosPhi1 = std::cos(c.phi1);
-        const double h = sinHalfPhi * sinHalfPhi + std::cos(c.phi2) * cosPhi1 * (sinHalfLambda * sinHalfLambda);
+        const GeoPoint& a = points[i % pointCount];
+        const GeoPoint& b = points[(i + 1) % pointCount];
+        ++i;
+        const double deltaLambda = std::fabs(a.longitude - b.longitude);
+        const double deltaPhi = std::fabs(a.latitude - b.latitude);
+        const double sinHalfPhi = std::sin(radians(deltaPhi / 2));
+        const double sinHalfLambda = std::sin(radians(deltaLambda / 2));
+        const double cosPhi1 = std::cos(radians(a.latitude));
+        const double h = sinHalfPhi * sinHalfPhi + std::cos(radians(b.latitude)) * cosPhi1 * (sinHalfLambda * sinHalfLambda);
         double sum = std::atan(std::sqrt(h) / std::sqrt(1 - h));
-        const double sinMean = std::sin(c.meanPhi);
+        const double sinMean = std::sin(radians((a.latitude + b.latitude) / 2));
         const double radicand = 1 - wgs84Grs80.e2 * (sinMean * sinMean);
-        sum += std::pow(radicand, 1.5) + std::pow(radicand, 0.5);
-        const double T = cosPhi1 * std::tan(c.phi2) * (1 / std::sin(c.deltaLambda)) -
-                         std::sin(c.phi1) * (1 / std::tan(c.deltaLambda));
+        const double M = (wgs84Grs80.a * (1 - wgs84Grs80.e2)) / std::pow(radicand, 1.5);
+        sum += std::sqrt(M * (wgs84Grs80.a / std::pow(radicand, 0.5)));
+        const double T = cosPhi1 * std::tan(radians(b.latitude)) * (1 / std::sin(radians(deltaLambda))) -
+                         std::sin(radians(a.latitude)) * (1 / std::tan(radians(deltaLambda)));
         sum += std::atan(1 / T);
         benchmark::DoNotOptimize(sum);
     }

@@ -154,45 +154,53 @@ std::size_t writeDigits(std::int64_t whole, char* out) {
 }
 
 // The text of a value that is the double nearest to n / 10^d for a whole n of
-// at most fifteen digits, as the results of the windows are (they are rounded
-// to 0, 2, 4 or 6 decimals): the value lies within half a unit in the last
-// place (2^-53 relative) of n / 10^d, much nearer than half a step of fifteen
-// significant digits (5·10^-16 relative at the least), so those digits are
-// n / 10^d itself. Writes nothing and gives 0 for other values.
+// at most fifteen digits and d ≤ 9, as the results of the windows are (they
+// are rounded to 0, 2, 4, 6 or 9 decimals): the value lies within half a unit
+// in the last place (2^-53 relative) of n / 10^d, much nearer than half a step
+// of fifteen significant digits (5·10^-16 relative at the least), so those
+// digits are n / 10^d itself. Writes nothing and gives 0 for other values.
+//
+// One test suffices, at the most decimals D that keep the value times 10^D
+// below 10^15: if the value is nearest to n / 10^d for some d ≤ D, it is
+// nearest to the same number written n·10^(D−d) / 10^D, and that whole number
+// is the value times 10^D rounded (the product is within 0.3 of it).
 std::size_t writeShortDecimal(double value, char decimalMark, char* text) {
-    static constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double exactPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     constexpr double limit = 1e15;
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-10 && magnitude < limit)) return 0;
-    // Up to nine decimals, the most any result of the windows has; values
-    // with more take the general way.
-    constexpr int maxDecimals = 9;
-    for (int decimals = 0; decimals <= maxDecimals && magnitude * exactPowers[decimals] < limit; ++decimals) {
-        // Any whole number will do as the candidate: the test below decides.
-        auto whole = static_cast<std::int64_t>(magnitude * exactPowers[decimals] + 0.5);
-        if (static_cast<double>(whole) / exactPowers[decimals] != magnitude) continue;
-        int kept = decimals;
-        for (; kept > 0 && whole % 10 == 0; --kept) whole /= 10;
+    // Whole values (below 10^15, so the conversion is exact) need no decimals.
+    int decimals = static_cast<double>(static_cast<std::int64_t>(magnitude)) == magnitude ? 0 : 9;
+    while (decimals > 0 && magnitude * exactPowers[decimals] >= limit) --decimals;
+    auto whole = static_cast<std::int64_t>(magnitude * exactPowers[decimals] + 0.5);
+    if (static_cast<double>(whole) / exactPowers[decimals] != magnitude) return 0;
+    // Trailing zeros dropped four, two, then one at a time.
+    const auto dropZeros = [&](int step, std::int64_t divisor) {
+        while (decimals >= step && whole % divisor == 0) {
+            whole /= divisor;
+            decimals -= step;
+        }
+    };
+    dropZeros(4, 10000);
+    dropZeros(2, 100);
+    dropZeros(1, 10);
 
-        char digits[16];
-        const std::size_t count = writeDigits(whole, digits);
-        const auto fraction = static_cast<std::size_t>(kept);
-        std::size_t length = 0;
-        if (value < 0) text[length++] = '-';
-        if (count > fraction) {
-            for (std::size_t i = 0; i < count - fraction; ++i) text[length++] = digits[i];
-        } else {
-            text[length++] = '0';
-        }
-        if (fraction > 0) {
-            text[length++] = decimalMark;
-            for (std::size_t i = count; i < fraction; ++i) text[length++] = '0';
-            for (std::size_t i = count > fraction ? count - fraction : 0; i < count; ++i) text[length++] = digits[i];
-        }
-        return length;
+    char digits[16];
+    const std::size_t count = writeDigits(whole, digits);
+    const auto fraction = static_cast<std::size_t>(decimals);
+    std::size_t length = 0;
+    if (value < 0) text[length++] = '-';
+    if (count > fraction) {
+        for (std::size_t i = 0; i < count - fraction; ++i) text[length++] = digits[i];
+    } else {
+        text[length++] = '0';
     }
-    return 0;
+    if (fraction > 0) {
+        text[length++] = decimalMark;
+        for (std::size_t i = count; i < fraction; ++i) text[length++] = '0';
+        for (std::size_t i = count > fraction ? count - fraction : 0; i < count; ++i) text[length++] = digits[i];
+    }
+    return length;
 }
 
 }  // namespace

@@ -89,7 +89,9 @@ rsvg-convert "$here/emblem.svg" -o "$out/emblem.png"
 # (graticule every 15 degrees, the Americas with Greenland filled black from
 # DCW, other coasts in outline, white ocean); the SVG places it and adds the
 # orbit and the satellite.  Thresholding at 70 % keeps thin grey antialiased
-# lines black, leaving exactly two colours.
+# lines black, leaving exactly two colours.  The two colours are stored as
+# 8-bit RGB: the program shows such a picture as it is read, while a one-bit
+# image is converted pixel by pixel at every start.
 gmt begin globe PNG E400
     gmt set MAP_FRAME_TYPE plain MAP_FRAME_PEN 1.5p,black MAP_GRID_PEN_PRIMARY 0.6p,black
     gmt coast -JG-75/8/3i -Rg -Swhite -Gwhite -W0.6p,black -Dl -A5000/0/1
@@ -97,7 +99,7 @@ gmt begin globe PNG E400
 gmt end
 cp "$here/globe-drawing.svg" .
 rsvg-convert globe-drawing.svg -o globe-drawing.png
-convert globe-drawing.png -colorspace Gray -threshold 70% -type bilevel -strip \
+convert globe-drawing.png -colorspace Gray -threshold 70% -type TrueColor -define png:color-type=2 -strip \
         "$out/globe-drawing.png"
 
 # ---------------------------------------------------------------------------

@@ -19,7 +19,11 @@ ProgramWindow::ProgramWindow(Navigation& navigation, MessageBoxes& messages, con
     setFont(designFont(*design.font));
     if (design.icon) {
         QIcon icon;
-        for (const char* size : {"-16.png", "-32.png"}) icon.addFile(QString::fromLatin1(design.icon) + size);
+        // With their sizes given, the files are read when the icon is drawn,
+        // not opened here to find out.
+        for (const int size : {16, 32}) {
+            icon.addFile(QString::fromLatin1(design.icon) + QStringLiteral("-%1.png").arg(size), QSize(size, size));
+        }
         setWindowIcon(icon);
     }
 
