@@ -97,7 +97,7 @@ struct NumberPrefix {
 [[nodiscard]] std::optional<double> plainDecimalValue(std::string_view s) {
     constexpr std::ptrdiff_t maxDigits = 15;
     static constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = s.data();
     const char* const end = p + s.size();
     const bool negative = p != end && *p == '-';

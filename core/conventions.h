@@ -49,8 +49,9 @@ inline constexpr double utmFalseEasting = 500000;
 // −2.125 → −2.12.
 [[nodiscard]] inline double roundHalfUp(double value, int places) {
     // Powers of ten up to 10^22 are exact doubles, the same values pow gives.
-    static constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double scale = places >= 0 && places <= 22 ? exactPowers[places] : std::pow(10.0, places);
     return std::floor(value * scale + 0.5) / scale;
 }

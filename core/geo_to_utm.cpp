@@ -32,10 +32,9 @@ UtmPoint geoToUtm(const GeoPoint& point, double zone) {
     const double C9 = toSingle(C * 9);
     const double C600 = toSingle(C * 600);
 
-    // The series' coefficients do not depend on A; worked out before its
-    // powers, they overlap with those calls instead of waiting for them. The
-    // meridian arc's sines come last, so that the series' own arithmetic
-    // overlaps with them. Each value is the same expression as in one piece.
+    // The series' coefficients, which do not depend on A, are named apart
+    // from the powers of A they multiply; each is the same expression as in
+    // the series written in one piece, so no value changes.
     const double easting3 = (1 - T) + C;
     const double easting5 = (((5 - 18 * T) + std::pow(T, 2)) + C72) - 58 * ep2;
     const double northing4 = ((5 - T) + C9) + std::pow(C, 2) * 4;

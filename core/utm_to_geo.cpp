@@ -67,9 +67,9 @@ GeoPoint utmToGeo(const UtmPoint& utm) {
     const double R1 = (a * (1 - e2)) / std::pow(1 - e2 * sinPhi1Squared, 1.5);
     const double D = x / (N1 * k0);
 
-    // The coefficients of the two series do not depend on D; worked out
-    // before its powers, they overlap with those calls instead of waiting
-    // for them. Each is the same expression, so the values do not change.
+    // The coefficients of the two series, which do not depend on D, are named
+    // apart from the powers of D they multiply; each is the same expression as
+    // in the series written in one piece, so no value changes.
     const double latitude4 = (((5 + 3 * T1) + 10 * C1) - 4 * std::pow(C1, 2)) - 9 * ep2;
     const double latitude6 =
         ((((61 + 90 * T1) + 298 * C1) + 45 * std::pow(T1, 2)) - 252 * ep2) - 3 * std::pow(C1, 2);
