@@ -68,12 +68,14 @@ public:
     void feed(std::string_view bytes, OnLine&& onLine) {
         const char* p = bytes.data();
         const char* const end = p + bytes.size();
+        // A CR that ended the previous bytes: dropped before an LF, a byte of
+        // the field otherwise.
+        if (pendingCarriageReturn_ && p != end) {
+            pendingCarriageReturn_ = false;
+            if (*p != '\n') take('\r');
+        }
         while (p != end) {
             const char c = *p;
-            if (pendingCarriageReturn_) {
-                pendingCarriageReturn_ = false;
-                if (c != '\n') take('\r');
-            }
             if (isFieldByte(c)) {
                 // The bytes of a field are taken as one run, not one by one.
                 const char* runEnd = p + 1;
@@ -83,7 +85,11 @@ public:
                 continue;
             }
             if (c == '\r') {
-                pendingCarriageReturn_ = true;
+                if (p + 1 == end) {
+                    pendingCarriageReturn_ = true;
+                } else if (p[1] != '\n') {
+                    take('\r');
+                }
             } else if (c == '\n') {
                 endLine();
                 onLine(static_cast<const LineFields&>(line_));

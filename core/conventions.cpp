@@ -203,6 +203,67 @@ std::size_t writeShortDecimal(double value, char decimalMark, char* text) {
     return length;
 }
 
+// The fifteen significant digits of a magnitude from 10^-5 to below 10^15,
+// rounded to nearest with ties to even as the C++ library rounds them, in
+// whole numbers: the magnitude is m·2^e exactly (m of 53 bits, e < 0), so
+// m·10^k fits in 128 bits for k ≤ 19 and shifting it right by −e with the
+// rounding gives round(magnitude·10^k) exactly. Gives false outside that range.
+bool roundToFifteenDigits(double magnitude, char (&digits)[15], int& exponent) {
+    __extension__ using Wide = unsigned __int128;
+    static constexpr std::uint64_t powers[] = {1,
+                                               10,
+                                               100,
+                                               1000,
+                                               10000,
+                                               100000,
+                                               1000000,
+                                               10000000,
+                                               100000000,
+                                               1000000000,
+                                               10000000000,
+                                               100000000000,
+                                               1000000000000,
+                                               10000000000000,
+                                               100000000000000,
+                                               1000000000000000,
+                                               10000000000000000,
+                                               100000000000000000,
+                                               1000000000000000000,
+                                               10000000000000000000U};
+    constexpr std::uint64_t fifteenDigits = 1000000000000000;  // 10^15
+    if (!(magnitude >= 1e-5 && magnitude < 1e15)) return false;
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);  // magnitude = fraction·2^binaryExponent
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - binaryExponent;  // magnitude = m·2^-shift, shift > 3 here
+    // log10(2) ≈ 0.30103: a first guess of the decimal exponent, put right below.
+    int decimalExponent = (binaryExponent - 1) * 30103 / 100000 - ((binaryExponent - 1) < 0 ? 1 : 0);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 14 - decimalExponent;
+        if (k < 0 || k > 19) return false;
+        const Wide scaled = static_cast<Wide>(m) * powers[k];
+        auto rounded = static_cast<std::uint64_t>(scaled >> shift);
+        const Wide rest = scaled & ((static_cast<Wide>(1) << shift) - 1);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        if (rest > half || (rest == half && rounded % 2 == 1)) ++rounded;
+        if (rounded >= fifteenDigits) {
+            ++decimalExponent;  // one digit too many, or the rounding carried
+            continue;
+        }
+        if (rounded < fifteenDigits / 10) {
+            --decimalExponent;
+            continue;
+        }
+        for (int i = 14; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + rounded % 10);
+            rounded /= 10;
+        }
+        exponent = decimalExponent;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string numberToText(double value, char decimalMark) {
@@ -215,32 +276,37 @@ std::string numberToText(double value, char decimalMark) {
     }
 
     // The fifteen significant digits, correctly rounded, trailing zeros
-    // dropped. When the shortest digits that read back to a normal value are
-    // at most fifteen, they are those digits: the value lies within half a
-    // unit in the last place (2^-53 relative) of them, much nearer than half a
-    // step of fifteen digits (5·10^-16 relative at the least), so rounding to
-    // fifteen digits lands on them. Otherwise, and for subnormal values whose
-    // unit in the last place is relatively larger, the value is rounded to
-    // fifteen digits.
-    char scientific[40];
-    auto result = std::to_chars(std::begin(scientific), std::end(scientific), std::fabs(value),
-                                std::chars_format::scientific);
-    const char* e = std::find(scientific, result.ptr, 'e');
-    constexpr std::ptrdiff_t maxDigits = 15;
-    const bool normal = std::fabs(value) >= std::numeric_limits<double>::min();
-    if (!normal || e - scientific - (e - scientific > 1 ? 1 : 0) > maxDigits) {
-        result = std::to_chars(std::begin(scientific), std::end(scientific), std::fabs(value),
-                               std::chars_format::scientific, maxDigits - 1);
-        e = std::find(scientific, result.ptr, 'e');
-    }
+    // dropped: exactly in whole numbers where the value allows it, otherwise
+    // from the C++ library's formatting.
+    constexpr std::size_t maxDigits = 15;
     char digits[maxDigits];
-    std::size_t digitCount = 0;
-    for (const char* c = scientific; c != e; ++c) {
-        if (*c != '.') digits[digitCount++] = *c;
+    std::size_t digitCount = maxDigits;
+    int exponent = 0;
+    if (!roundToFifteenDigits(std::fabs(value), digits, exponent)) {
+        // When the shortest digits that read back to a normal value are at
+        // most fifteen, they are those digits: the value lies within half a
+        // unit in the last place (2^-53 relative) of them, much nearer than
+        // half a step of fifteen digits (5·10^-16 relative at the least), so
+        // rounding to fifteen digits lands on them. Otherwise, and for
+        // subnormal values whose unit in the last place is relatively larger,
+        // the value is rounded to fifteen digits.
+        char scientific[40];
+        auto result = std::to_chars(std::begin(scientific), std::end(scientific), std::fabs(value),
+                                    std::chars_format::scientific);
+        const char* e = std::find(scientific, result.ptr, 'e');
+        const bool normal = std::fabs(value) >= std::numeric_limits<double>::min();
+        if (!normal || e - scientific - (e - scientific > 1 ? 1 : 0) > static_cast<std::ptrdiff_t>(maxDigits)) {
+            result = std::to_chars(std::begin(scientific), std::end(scientific), std::fabs(value),
+                                   std::chars_format::scientific, maxDigits - 1);
+            e = std::find(scientific, result.ptr, 'e');
+        }
+        digitCount = 0;
+        for (const char* c = scientific; c != e; ++c) {
+            if (*c != '.') digits[digitCount++] = *c;
+        }
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
     }
     while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;
-    int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
 
     // At most "-0." and nine zeros before fifteen digits, or a sign, fifteen
     // digits, a mark and an exponent.
