@@ -30,10 +30,31 @@ DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second
     const double deltaLambda = std::fabs(lambda1 - lambda2);
     const double deltaPhi = std::fabs(phi1 - phi2);
 
+    const double cosPhi1 = std::cos(radians(phi1));
+    DistanceAzimuth result;
+
+    // The azimuth first: its value is stored before the distance's calls, so
+    // that its arithmetic runs alongside them instead of after them. Equal
+    // longitudes would divide by sin 0, and equal latitudes give none.
+    if (phi1 != phi2 && lambda1 != lambda2) {
+        // Cotangent of the azimuth (spherical four-part formula); Δλ > 0 here.
+        const double T = cosPhi1 * std::tan(radians(phi2)) * (1 / std::sin(radians(deltaLambda))) -
+                         std::sin(radians(phi1)) * (1 / std::tan(radians(deltaLambda)));
+        // Rounded on the signed angle, then the magnitude is taken: an exact
+        // half in the fifth decimal goes toward zero when the angle is negative.
+        const double A0 = T == 0 ? 90.0 : (std::atan(1 / T) * 180) / distancePi;
+        const double Ar = std::fabs(roundHalfUp(A0, 4));
+
+        // The north/south half comes from the latitudes alone. Picked from a
+        // table rather than by branches, which survey files defeat.
+        const double quadrants[2][2] = {{180 + Ar, 180 - Ar}, {360 - Ar, Ar}};
+        result.hasAzimuth = true;
+        result.azimuthDeg = quadrants[phi1 < phi2][lambda1 < lambda2];
+    }
+
     // Haversine of the central angle, halved on the degrees. Rounding can put
     // it a hair above 1 for antipodal stations, where the square root of
     // 1 − h would be undefined.
-    const double cosPhi1 = std::cos(radians(phi1));
     const double h = std::min(1.0, std::pow(std::sin(radians(deltaPhi / 2)), 2) +
                                        std::cos(radians(phi2)) * cosPhi1 *
                                            std::pow(std::sin(radians(deltaLambda / 2)), 2));
@@ -43,25 +64,7 @@ DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second
 
     const double R = gaussianMeanRadius(ellipsoid, (phi1 + phi2) / 2);
     const double metres = ((cDegrees * R) * distancePi) / 180;
-
-    DistanceAzimuth result;
     result.distanceKm = roundHalfUp(metres, 6) / 1000;
-    // Equal longitudes would divide by sin 0 below.
-    if (phi1 == phi2 || lambda1 == lambda2) return result;
-
-    // Cotangent of the azimuth (spherical four-part formula); Δλ > 0 here.
-    const double T = cosPhi1 * std::tan(radians(phi2)) * (1 / std::sin(radians(deltaLambda))) -
-                     std::sin(radians(phi1)) * (1 / std::tan(radians(deltaLambda)));
-    // Rounded on the signed angle, then the magnitude is taken: an exact half
-    // in the fifth decimal goes toward zero when the angle is negative.
-    const double A0 = T == 0 ? 90.0 : (std::atan(1 / T) * 180) / distancePi;
-    const double Ar = std::fabs(roundHalfUp(A0, 4));
-
-    // The north/south half comes from the latitudes alone. Picked from a
-    // table rather than by branches, which survey files defeat.
-    const double quadrants[2][2] = {{180 + Ar, 180 - Ar}, {360 - Ar, Ar}};
-    result.hasAzimuth = true;
-    result.azimuthDeg = quadrants[phi1 < phi2][lambda1 < lambda2];
     return result;
 }
 
