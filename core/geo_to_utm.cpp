@@ -40,20 +40,24 @@ UtmPoint geoToUtm(const GeoPoint& point, double zone) {
     const double northing4 = ((5 - T) + C9) + std::pow(C, 2) * 4;
     const double northing6 = (((61 - 58 * T) + std::pow(T, 2)) + C600) - 330 * ep2;
 
+    // The easting is stored before the northing's calls, so that its
+    // arithmetic runs alongside them instead of after the last one.
+    UtmPoint utm;
+    utm.zone = zone;
+
     // Easting, Snyder (8-9).
     const double term3 = (easting3 * std::pow(A, 3)) / 6;
     const double term5 = easting5 * (std::pow(A, 5) / 120);
     const float x = toSingle((k0 * N) * ((A + term3) + term5));
-    const float easting = toSingle(x + utmFalseEasting);
+    utm.easting = toSingle(x + utmFalseEasting);
 
     // Northing, Snyder (8-10), without a false northing.
     const double h = std::pow(A, 2) / 2;
     const double term4 = northing4 * (std::pow(A, 4) / 24);
     const double term6 = northing6 * (std::pow(A, 6) / 720);
     const double M = meridianArc(latitudeDegrees);
-    const float northing = toSingle(k0 * ((M - M0) + (N * tanPhi) * ((h + term4) + term6)));
-
-    return {easting, northing, zone};
+    utm.northing = toSingle(k0 * ((M - M0) + (N * tanPhi) * ((h + term4) + term6)));
+    return utm;
 }
 
 }  // namespace tirasol
