@@ -8,9 +8,14 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tirasol::cli {
 
@@ -78,13 +83,16 @@ public:
             const char c = *p;
             if (isFieldByte(c)) {
                 // The bytes of a field are taken as one run, not one by one.
-                const char* runEnd = p + 1;
-                while (runEnd != end && isFieldByte(*runEnd)) ++runEnd;
+                const char* const runEnd = fieldRunEnd(p, end);
                 takeRun(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
                 p = runEnd;
                 continue;
             }
-            if (c == '\r') {
+            if (c == ' ' || c == '\t') {
+                // A blank ends a field and is otherwise ignored.
+                lineHasBytes_ = true;
+                if (state_ == State::InField) state_ = State::AfterBlanks;
+            } else if (c == '\r') {
                 if (p + 1 == end) {
                     pendingCarriageReturn_ = true;
                 } else if (p[1] != '\n') {
@@ -128,6 +136,24 @@ private:
         for (const char c : {' ', '\t', ',', ';', '\r', '\n'}) table[static_cast<unsigned char>(c)] = false;
         return table;
     }();
+
+    // The end of the run of field bytes that starts at p, found sixteen bytes
+    // at a time where the processor can compare them at once.
+    [[nodiscard]] static const char* fieldRunEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+        for (; end - p >= 16; p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i notField = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+            for (const char c : {'\t', ',', ';', '\r', '\n'}) {
+                notField = _mm_or_si128(notField, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+            }
+            const auto mask = static_cast<unsigned>(_mm_movemask_epi8(notField));
+            if (mask != 0) return p + std::countr_zero(mask);
+        }
+#endif
+        while (p != end && isFieldByte(*p)) ++p;
+        return p;
+    }
 
     void take(char c);
     void takeRun(std::string_view run) {

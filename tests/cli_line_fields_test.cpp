@@ -57,6 +57,11 @@ TEST(LineSplitter, SplitsLinesAndFields) {
         {"final CR without LF is dropped", "1 2\r", {"2:1|2"}},
         {"NUL and other bytes stay in the field", std::string("1\0x\xff 2\n", 7), {std::string("2:1\0x\xff|2", 8)}},
         {"no input, no line", "", {}},
+        {"fields longer than sixteen bytes end at each kind of separator",
+         std::string(20, 'x') + "," + std::string(17, 'y') + ";" + std::string(33, 'z') + "\t1 2\r\n" +
+             std::string(16, 'w') + "\n",
+         {"5:" + std::string(20, 'x') + "|" + std::string(17, 'y') + "|" + std::string(33, 'z') + "|1|2",
+          "1:" + std::string(16, 'w')}},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.why);
