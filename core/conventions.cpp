@@ -116,7 +116,8 @@ struct NumberPrefix {
     if (integerDigits + decimals == 0 || integerDigits + decimals > maxDigits) return std::nullopt;
     // A blank may join more digits to the number, a letter E an exponent.
     if (p != end && (isRemovedBlank(*p) || *p == 'e' || *p == 'E')) return std::nullopt;
-    const auto whole = static_cast<double>(mantissa);
+    // Below 10^15 here, so the signed conversion (one instruction) is exact.
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(mantissa));
     const double value = decimals == 0 ? whole : whole / exactPowers[decimals];
     return negative ? -value : value;
 }
@@ -139,19 +140,6 @@ double textToNumber(std::string_view text) {
 }
 
 namespace {
-
-// Writes the digits of a whole number below 10^15, most significant first;
-// returns their count.
-std::size_t writeDigits(std::int64_t whole, char* out) {
-    char reversed[16];
-    std::size_t count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    for (std::size_t i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
-    return count;
-}
 
 // The text of a value that is the double nearest to n / 10^d for a whole n of
 // at most fifteen digits and d ≤ 9, as the results of the windows are (they
@@ -185,8 +173,8 @@ std::size_t writeShortDecimal(double value, char decimalMark, char* text) {
     dropZeros(2, 100);
     dropZeros(1, 10);
 
-    char digits[16];
-    const std::size_t count = writeDigits(whole, digits);
+    char digits[16];  // up to 10^15
+    const auto count = static_cast<std::size_t>(std::to_chars(std::begin(digits), std::end(digits), whole).ptr - digits);
     const auto fraction = static_cast<std::size_t>(decimals);
     std::size_t length = 0;
     if (value < 0) text[length++] = '-';
