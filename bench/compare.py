@@ -52,8 +52,7 @@ def generate(folder, count):
         return
     rng = random.Random(13)
     files = {name: open(os.path.join(folder, name), "w") for name in
-             ("geo.txt", "geo-proj.txt", "geo-geoconvert.txt", "utm.txt", "utm-geoconvert.txt",
-              "distance.txt", "distance-geodsolve.txt")}
+             ("geo.txt", "geo-proj.txt", "utm.txt", "distance.txt", "distance-geodsolve.txt")}
     for _ in range(count):
         lat, lon = rng.uniform(14, 33), -rng.uniform(102, 108)
         (ld, lm, ls), (od, om, os_) = dms(lat), dms(-lon)
@@ -61,10 +60,8 @@ def generate(folder, count):
         lon_dec = -(od + om / 60 + os_ / 3600)
         files["geo.txt"].write(f"{ld} {lm} {ls} -{od} {om} {os_}\n")
         files["geo-proj.txt"].write(f"{lon_dec:.9f} {lat_dec:.9f}\n")
-        files["geo-geoconvert.txt"].write(f"{lat_dec:.9f} {lon_dec:.9f}\n")
         easting, northing = rng.uniform(200000, 800000), rng.uniform(1550000, 3650000)
         files["utm.txt"].write(f"{easting:.2f} {northing:.2f}\n")
-        files["utm-geoconvert.txt"].write(f"13n {easting:.2f} {northing:.2f}\n")
         lat2, lon2 = rng.uniform(14, 33), -rng.uniform(86, 118)
         (ad, am, as_), (bd, bm, bs) = dms(lat2), dms(-lon2)
         lat2_dec = ad + am / 60 + as_ / 3600
