@@ -39,6 +39,10 @@ def dms(value):
     return degrees, minutes, seconds
 
 
+def decimal(degrees, minutes, seconds):
+    return degrees + minutes / 60 + seconds / 3600
+
+
 def generate(folder, count):
     """Points of zone 13, latitudes 14° to 33° N, in each tool's input form."""
     os.makedirs(folder, exist_ok=True)
@@ -56,16 +60,14 @@ def generate(folder, count):
     for _ in range(count):
         lat, lon = rng.uniform(14, 33), -rng.uniform(102, 108)
         (ld, lm, ls), (od, om, os_) = dms(lat), dms(-lon)
-        lat_dec = ld + lm / 60 + ls / 3600
-        lon_dec = -(od + om / 60 + os_ / 3600)
+        lat_dec, lon_dec = decimal(ld, lm, ls), -decimal(od, om, os_)
         files["geo.txt"].write(f"{ld} {lm} {ls} -{od} {om} {os_}\n")
         files["geo-proj.txt"].write(f"{lon_dec:.9f} {lat_dec:.9f}\n")
         easting, northing = rng.uniform(200000, 800000), rng.uniform(1550000, 3650000)
         files["utm.txt"].write(f"{easting:.2f} {northing:.2f}\n")
         lat2, lon2 = rng.uniform(14, 33), -rng.uniform(86, 118)
         (ad, am, as_), (bd, bm, bs) = dms(lat2), dms(-lon2)
-        lat2_dec = ad + am / 60 + as_ / 3600
-        lon2_dec = -(bd + bm / 60 + bs / 3600)
+        lat2_dec, lon2_dec = decimal(ad, am, as_), -decimal(bd, bm, bs)
         files["distance.txt"].write(f"{ld} {lm} {ls} -{od} {om} {os_} {ad} {am} {as_} -{bd} {bm} {bs}\n")
         files["distance-geodsolve.txt"].write(f"{lat_dec:.9f} {lon_dec:.9f} {lat2_dec:.9f} {lon2_dec:.9f}\n")
     for f in files.values():

@@ -1,12 +1,6 @@
 #include "cli/line_fields.h"
 
 namespace tirasol::cli {
-namespace {
-
-[[nodiscard]] constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-[[nodiscard]] constexpr bool isSeparator(char c) { return c == ',' || c == ';'; }
-
-}  // namespace
 
 void LineFields::clear() {
     count_ = 0;
@@ -42,34 +36,21 @@ void LineFields::keep() {
     }
 }
 
-void LineSplitter::take(char c) {
+void LineSplitter::takeSeparator() {
     lineHasBytes_ = true;
-    switch (state_) {
-        case State::LineStart:
-        case State::AfterComma:
-        case State::AfterBlanks:
-            if (isBlank(c)) return;
-            if (isSeparator(c)) {
-                // A separator right after another one, or at the start of the
-                // line, closes an empty field.
-                if (state_ != State::AfterBlanks) line_.beginField();
-                state_ = State::AfterComma;
-                return;
-            }
-            line_.beginField();
-            line_.appendCopy(std::string_view(&c, 1));
-            state_ = State::InField;
-            return;
-        case State::InField:
-            if (isBlank(c)) {
-                state_ = State::AfterBlanks;
-            } else if (isSeparator(c)) {
-                state_ = State::AfterComma;
-            } else {
-                line_.appendCopy(std::string_view(&c, 1));
-            }
-            return;
+    // A separator right after another one, or at the start of the line,
+    // closes an empty field.
+    if (state_ == State::LineStart || state_ == State::AfterComma) line_.beginField();
+    state_ = State::AfterComma;
+}
+
+void LineSplitter::takeCarriageReturn() {
+    lineHasBytes_ = true;
+    if (state_ != State::InField) {
+        line_.beginField();
+        state_ = State::InField;
     }
+    line_.appendCopy("\r");
 }
 
 void LineSplitter::endLine() {

@@ -77,7 +77,7 @@ public:
         // the field otherwise.
         if (pendingCarriageReturn_ && p != end) {
             pendingCarriageReturn_ = false;
-            if (*p != '\n') take('\r');
+            if (*p != '\n') takeCarriageReturn();
         }
         while (p != end) {
             const char c = *p;
@@ -96,14 +96,14 @@ public:
                 if (p + 1 == end) {
                     pendingCarriageReturn_ = true;
                 } else if (p[1] != '\n') {
-                    take('\r');
+                    takeCarriageReturn();
                 }
             } else if (c == '\n') {
                 endLine();
                 onLine(static_cast<const LineFields&>(line_));
                 startLine();
             } else {
-                take(c);
+                takeSeparator();  // a comma or a semicolon
             }
             ++p;
         }
@@ -155,7 +155,9 @@ private:
         return p;
     }
 
-    void take(char c);
+    void takeSeparator();
+    // A CR that does not end the line is a byte of its field.
+    void takeCarriageReturn();
     void takeRun(std::string_view run) {
         lineHasBytes_ = true;
         if (state_ != State::InField) {
