@@ -13,6 +13,10 @@
 
 #include "core/types.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tirasol {
 
 // The two decimal constants used in place of pi. Neither is to be replaced by
@@ -45,6 +49,28 @@ inline constexpr double utmFalseEasting = 500000;
 // Two-digit pattern for whole minutes and seconds: 7 → "07", 45 → "45".
 [[nodiscard]] std::string twoDigitText(double wholeValue);
 
+// std::floor of a rounding's sum value × 10ⁿ + 0.5, bit for bit, without the
+// round trip through a 64-bit integer that costs more than the rest of the
+// rounding. Below 2^51 in magnitude, adding and then subtracting 1.5 × 2^52
+// leaves the nearest whole number (the sum lies where doubles are one apart);
+// where that is above the value, the floor is one less. The one is taken off
+// through a compare mask, not a branch: which way it goes is a coin toss on
+// real data. Larger values, infinities and NaN go to std::floor. The one value
+// where this differs from std::floor, −0 (it gives +0), is never such a sum:
+// x + 0.5 is +0 when x is −0.5.
+[[nodiscard]] inline double floorOfRoundingSum(double sum) {
+    constexpr double wholeShift = 0x1.8p52;
+    if (!(std::fabs(sum) < 0x1p51)) return std::floor(sum);
+    const double nearest = (sum + wholeShift) - wholeShift;
+#if defined(__SSE2__)
+    const __m128d aboveMask = _mm_cmpgt_sd(_mm_set_sd(nearest), _mm_set_sd(sum));
+    const double adjustment = _mm_cvtsd_f64(_mm_and_pd(aboveMask, _mm_set_sd(1.0)));
+#else
+    const double adjustment = nearest > sum ? 1.0 : 0.0;
+#endif
+    return nearest - adjustment;
+}
+
 // floor(value × 10ⁿ + 0.5) / 10ⁿ: an exact half goes up, so 2.125 → 2.13 and
 // −2.125 → −2.12.
 [[nodiscard]] inline double roundHalfUp(double value, int places) {
@@ -53,7 +79,7 @@ inline constexpr double utmFalseEasting = 500000;
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double scale = places >= 0 && places <= 22 ? exactPowers[places] : std::pow(10.0, places);
-    return std::floor(value * scale + 0.5) / scale;
+    return floorOfRoundingSum(value * scale + 0.5) / scale;
 }
 
 // degrees + (minutes + seconds / 60) / 60.

@@ -42,7 +42,10 @@ DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second
                          std::sin(radians(phi1)) * (1 / std::tan(radians(deltaLambda)));
         // Rounded on the signed angle, then the magnitude is taken: an exact
         // half in the fifth decimal goes toward zero when the angle is negative.
-        const double A0 = T == 0 ? 90.0 : (std::atan(1 / T) * 180) / distancePi;
+        // A cotangent of exactly ±0 needs no case of its own: 1/T is ±infinity,
+        // atan gives ±pi/2, and (±pi/2 × 180)/distancePi = ±90.0000002 rounds
+        // to ±90.
+        const double A0 = (std::atan(1 / T) * 180) / distancePi;
         const double Ar = std::fabs(roundHalfUp(A0, 4));
 
         // The north/south half comes from the latitudes alone. Picked from a

@@ -221,6 +221,43 @@ TEST(RoundHalfUp, HalvesGoUpOnTheNumberLine) {
     EXPECT_EQ(numberToText(roundHalfUp(500000, 2)), "500000");
 }
 
+// The floor inside the rounding must be std::floor bit for bit on every sum a
+// rounding can form, that is every double but −0: at the edges of its fast
+// range (2^51, where halves still exist, and 2^52), around the halves and the
+// whole numbers, and on random bit patterns of every magnitude.
+TEST(FloorOfRoundingSum, IsStdFloorBitForBit) {
+    std::vector<double> sums = {0.0, 0.5, -0.5, 1.0, -1.0, 0.49999999999999994, -0.49999999999999994,
+                                0.9999999999999999, -0.9999999999999999, 1.5, -1.5, 2.5, -2.5,
+                                0x1p51, -0x1p51, 0x1p51 - 0.5, -0x1p51 + 0.5, 0x1p51 + 1, -0x1p51 - 1,
+                                0x1p52, -0x1p52, 0x1p52 - 0.5, -0x1p52 + 0.5, 0x1p53 + 2, 1e300, -1e300,
+                                DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, -DBL_TRUE_MIN, DBL_MAX, -DBL_MAX, inf, -inf,
+                                std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(51);
+    for (int i = 0; i < 2'000'000; ++i) {
+        double x;
+        const std::uint64_t bits = random();
+        std::memcpy(&x, &bits, sizeof x);
+        if (x == 0 && std::signbit(x)) continue;
+        sums.push_back(x);
+        // Values near the halves and whole numbers of the windows' magnitudes.
+        const double whole = static_cast<double>(static_cast<std::int64_t>(bits % 20'000'000'000'000) -
+                                                 10'000'000'000'000);
+        sums.push_back(whole + 0.5);
+        sums.push_back(std::nextafter(whole + 0.5, -inf));
+        sums.push_back(std::nextafter(whole, inf));
+        sums.push_back(std::nextafter(whole, -inf));
+    }
+    int differing = 0;
+    for (const double sum : sums) {
+        const double fast = floorOfRoundingSum(sum);
+        const double expected = std::floor(sum);
+        if (std::memcmp(&fast, &expected, sizeof fast) != 0 && ++differing <= 5) {
+            ADD_FAILURE() << std::hexfloat << "floor of " << sum << ": " << fast << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Degrees, minutes and seconds
 
