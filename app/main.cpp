@@ -1,10 +1,13 @@
 // Tirasol: starting the program creates the main menu and shows it.
 #include <QApplication>
 
+#include "app/font_configuration.h"
 #include "app/window_registry.h"
 
 int main(int argc, char** argv) {
+    tirasol::FontConfigurationLoader fonts;
     QApplication application(argc, argv);
+    fonts.wait();
     QApplication::setApplicationName(QString::fromLatin1(tirasol::applicationTitle));
     // Windows are hidden and shown by the registry; only "Salir" ends the run.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -26,7 +26,7 @@ constexpr ControlSpec controls[] = {
     {.name = "Frame1",   .kind = ControlKind::Frame,   .text = "Cálculos geográficos", .at = {480, 240, 5895, 3015},
      .font = &arial9Bold, .colour = &darkBlue, .background = &windowWhite, .tab = 0},
     {.name = "Image1",   .kind = ControlKind::Picture, .parent = "Frame1", .at = {600, 360, 1875, 2205},
-     .picture = ":/assets/globe-drawing.png", .scaled = true},
+     .picture = "assets/globe-drawing.png", .scaled = true},
     {.name = "Command1", .kind = ControlKind::Button,  .parent = "Frame1", .text = "Lat / Long ===> UTM",
      .at = {3600, 480, 1935, 495}, .font = &arial9Bold, .tab = 1},
     {.name = "Command2", .kind = ControlKind::Button,  .parent = "Frame1", .text = "UTM ===> Lat / Long",

@@ -14,7 +14,7 @@ namespace tirasol::calculate {
 namespace {
 
 constexpr WindowDesign design{
-    .title = "Cálculo de Distancias", .client = {1035, 1920, 9780, 5310}, .icon = ":/assets/rulers"};
+    .title = "Cálculo de Distancias", .client = {1035, 1920, 9780, 5310}, .icon = "assets/rulers"};
 
 using enum ControlKind;
 

@@ -7,13 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
 #include <vector>
+
+#include "windows/common/pictures.h"
 
 namespace tirasol {
 namespace {
@@ -72,7 +73,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
         }
         case ControlKind::Picture: {
             auto* picture = new QLabel(parent);
-            if (row.picture) picture->setPixmap(QPixmap(QString::fromLatin1(row.picture)));
+            if (row.picture) picture->setPixmap(readPicture(QString::fromLatin1(row.picture)));
             picture->setScaledContents(row.scaled);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return picture;

@@ -55,7 +55,7 @@ struct ControlSpec {
     bool readOnly = false;
     int tab = -1;                       // place in the focus order; -1 takes no focus
     const char* accessibleName = nullptr;  // what a screen reader says for a field
-    const char* picture = nullptr;      // resource path of a picture
+    const char* picture = nullptr;      // name of a built-in picture: "assets/arrow.png"
     bool scaled = false;                // picture scaled to fill the box, else natural size
     bool wordWrap = false;
 };

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "windows/common/pictures.h"
+
 namespace tirasol {
 
 ProgramWindow::ProgramWindow(Navigation& navigation, MessageBoxes& messages, const WindowDesign& design,
@@ -19,10 +21,8 @@ ProgramWindow::ProgramWindow(Navigation& navigation, MessageBoxes& messages, con
     setFont(designFont(*design.font));
     if (design.icon) {
         QIcon icon;
-        // With their sizes given, the files are read when the icon is drawn,
-        // not opened here to find out.
         for (const int size : {16, 32}) {
-            icon.addFile(QString::fromLatin1(design.icon) + QStringLiteral("-%1.png").arg(size), QSize(size, size));
+            icon.addPixmap(readPicture(QString::fromLatin1(design.icon) + QStringLiteral("-%1.png").arg(size)));
         }
         setWindowIcon(icon);
     }

@@ -20,7 +20,7 @@ struct WindowDesign {
     const char* title;       // UTF-8
     TwipRect client;         // left and top: the client area's place on the screen; ignored when centred
     bool centred = false;    // placed in the centre of the screen when shown
-    const char* icon = nullptr;  // resource prefix of the icon's sizes: ":/assets/globe"
+    const char* icon = nullptr;  // picture name of the icon's sizes, without "-16.png": "assets/globe"
     const FontSpec* font = &msSansSerif;
     bool fixedDialogFrame = false;  // no resizing, no minimise or maximise
 };
@@ -62,6 +62,6 @@ private:
 };
 
 // The icon of every window but the distance window.
-inline constexpr const char* globeIcon = ":/assets/globe";
+inline constexpr const char* globeIcon = "assets/globe";
 
 }  // namespace tirasol

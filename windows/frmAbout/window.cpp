@@ -20,7 +20,7 @@ constexpr ControlSpec controls[] = {
      .at = {3360, 120, 1815, 375}, .font = &arial12Bold, .align = Align::Centre, .colour = &darkBlue},
     {.name = "Image1", .kind = ControlKind::Picture,
      .at = {120, 480, 2250, 1815}, .accessibleName = "Emblema de percepción remota",
-     .picture = ":/assets/emblem.png"},
+     .picture = "assets/emblem.png"},
     {.name = "Label4", .kind = ControlKind::Label,
      .text = "Programa para la Transformación de Coordenadas Geográficas, Versión 2.03",
      .at = {2520, 480, 3495, 375}, .font = &msSansSerifBold, .align = Align::Centre, .wordWrap = true},

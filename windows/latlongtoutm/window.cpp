@@ -54,7 +54,7 @@ constexpr ControlSpec controls[] = {
      .tab = 5, .accessibleName = "Longitud, segundos"},
     {.name = "Label9",   .kind = ControlKind::Label,   .parent = "Frame1", .text = note, .at = {120, 1920, 3855, 495},
      .colour = &darkBlue, .wordWrap = true},
-    {.name = "Picture1", .kind = ControlKind::Picture, .at = {4680, 1320, 615, 495}, .picture = ":/assets/arrow.png"},
+    {.name = "Picture1", .kind = ControlKind::Picture, .at = {4680, 1320, 615, 495}, .picture = "assets/arrow.png"},
     {.name = "Frame2",   .kind = ControlKind::Frame,   .text = "Coordenadas de salida (UTM)", .at = {5400, 240, 3615, 2655},
      .font = &msSansSerifBold, .colour = &darkRed},
     {.name = "Label4",   .kind = ControlKind::Label,   .parent = "Frame2", .text = "Este",   .at = {480, 600, 735, 255},
