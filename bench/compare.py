@@ -12,8 +12,10 @@ turns, and the median of several runs counts.
   GeographicLib's GeodSolve, wall time, and tirasol-cli's peak memory, also on
   one very long line;
 - the output, byte for byte the same as the recorded checksums;
-- program start: process start to the main menu mapped under Xvfb against a
-  bare Qt window (bench/startup.py), and the program's peak memory.
+- program start: process start to the main menu mapped under Xvfb, inside a
+  D-Bus session as on a desktop, against a bare Qt window (bench/startup.py),
+  and the program's peak memory; the start without a session bus is printed
+  too, for comparison.
 """
 import argparse
 import hashlib
@@ -106,8 +108,11 @@ class Report:
 
 def per_point(report, core_bench, repetitions):
     """Median CPU time per point of each computation over its floor."""
+    # The repetitions of a computation and of its floor take turns in a random
+    # order, so that a slow spell of the machine falls on both.
     out = subprocess.run([core_bench, "--benchmark_format=json", "--benchmark_min_time=0.5",
-                          f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true"],
+                          f"--benchmark_repetitions={repetitions}", "--benchmark_enable_random_interleaving=true",
+                          "--benchmark_report_aggregates_only=true"],
                          capture_output=True, text=True, check=True).stdout
     medians = {b["run_name"]: b["cpu_time"] for b in json.loads(out)["benchmarks"]
                if b.get("aggregate_name") == "median"}
@@ -175,20 +180,40 @@ def same_output(report, cli, data, points):
         print(f"  {name}: output differs from the recorded checksum")
 
 
-def program_start(report, map_wait, program, bare, runs):
-    out = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
-                          os.path.join(HERE, "startup.py"), "--map-wait", map_wait, "--program", program,
-                          "--bare", bare, "--runs", str(runs)],
-                         capture_output=True, text=True)
+def measure_start(session, map_wait, program, bare, runs):
+    """Median seconds to the map and peak memory of each program, under a
+    fresh Xvfb; inside a D-Bus session of its own when `session` is true."""
+    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable, os.path.join(HERE, "startup.py"),
+               "--map-wait", map_wait, "--program", program, "--bare", bare, "--runs", str(runs)]
+    if session:
+        command = ["dbus-run-session", "--"] + command
+    out = subprocess.run(command, capture_output=True, text=True)
     if out.returncode != 0:
         sys.exit(f"program start could not be measured: {out.stderr.strip()}")
-    result = json.loads(out.stdout.strip().splitlines()[-1])
+    return json.loads(out.stdout.strip().splitlines()[-1])
+
+
+def program_start(report, map_wait, program, bare, runs):
+    """Process start to the main menu mapped, against a bare Qt window.
+
+    The target is measured inside a D-Bus session, as every desktop runs
+    programs. Qt's accessibility bridge looks for the session bus as soon as a
+    widget gets a text, so the main menu does it before its map and a bare
+    window only after. Without a session bus the D-Bus library forks the
+    program to look for dbus-launch, which a desktop never does; that start is
+    printed as well, for comparison, but it is not the target.
+    """
+    result = measure_start(True, map_wait, program, bare, runs)
     ours, yardstick = result["program"]["seconds"], result["bare"]["seconds"]
     ratio = ours / yardstick
     report.add(f"program start to main menu {ours * 1000:.0f} ms, bare Qt window {yardstick * 1000:.0f} ms",
                f"{ratio:.3f} x", "<= 1.30 x", ratio <= 1.30)
     peak = result["program"]["peak_kib"]
     report.add("peak memory of the program at its start", f"{peak / 1024:.1f} MiB", "<= 40 MiB", peak <= 40 * 1024)
+    alone = measure_start(False, map_wait, program, bare, runs)
+    ours, yardstick = alone["program"]["seconds"], alone["bare"]["seconds"]
+    print(f"  (for comparison, not a target: without a D-Bus session the start takes {ours * 1000:.0f} ms against "
+          f"{yardstick * 1000:.0f} ms, {ours / yardstick:.3f} x, and {alone['program']['peak_kib'] / 1024:.1f} MiB)")
 
 
 def main():
