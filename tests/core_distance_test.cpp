@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <random>
 #include <string>
 
 #include "core/conventions.h"
@@ -181,6 +185,69 @@ TEST(Distance, AntipodalStationsStayFinite) {
     EXPECT_TRUE(std::isfinite(nearly.azimuthDeg));
     EXPECT_GE(nearly.azimuthDeg, 0);
     EXPECT_LE(nearly.azimuthDeg, 360);
+}
+
+// The computation takes its two conversions to degrees and its two roundings
+// side by side in one register. Each must stay the plain scalar formula bit
+// for bit; this is that formula, written out, over random stations of the
+// distance window's range and over stations on whole seconds, where exact
+// halves in the last decimal occur.
+DistanceAzimuth plainFormula(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid) {
+    const auto radians = [](double degrees) { return degreesToRadians(degrees, distancePi); };
+    const double deltaLambda = std::fabs(first.longitude - second.longitude);
+    const double deltaPhi = std::fabs(first.latitude - second.latitude);
+    DistanceAzimuth result;
+    const double h = std::min(1.0, std::pow(std::sin(radians(deltaPhi / 2)), 2) +
+                                       std::cos(radians(second.latitude)) * std::cos(radians(first.latitude)) *
+                                           std::pow(std::sin(radians(deltaLambda / 2)), 2));
+    const double c = 2 * std::atan(std::sqrt(h) / std::sqrt(1 - h));
+    const double metres =
+        ((((c * 180) / distancePi) * gaussianMeanRadius(ellipsoid, (first.latitude + second.latitude) / 2)) *
+         distancePi) /
+        180;
+    result.distanceKm = roundHalfUp(metres, 6) / 1000;
+    if (first.latitude != second.latitude && first.longitude != second.longitude) {
+        const double T = std::cos(radians(first.latitude)) * std::tan(radians(second.latitude)) *
+                             (1 / std::sin(radians(deltaLambda))) -
+                         std::sin(radians(first.latitude)) * (1 / std::tan(radians(deltaLambda)));
+        const double Ar = std::fabs(roundHalfUp((std::atan(1 / T) * 180) / distancePi, 4));
+        const bool north = first.latitude < second.latitude;
+        const bool east = first.longitude < second.longitude;
+        result.hasAzimuth = true;
+        result.azimuthDeg = north ? (east ? Ar : 360 - Ar) : (east ? 180 - Ar : 180 + Ar);
+    }
+    return result;
+}
+
+TEST(Distance, EqualsThePlainFormulaBitForBit) {
+    std::mt19937_64 random(2026);
+    std::uniform_real_distribution<double> latitude(0, 89);
+    std::uniform_real_distribution<double> longitude(-180, 0);
+    std::uniform_int_distribution<int> wholeSeconds(0, 89 * 3600);
+    int differing = 0;
+    for (int i = 0; i < 200'000; ++i) {
+        GeoPoint a{latitude(random), longitude(random)};
+        GeoPoint b{latitude(random), longitude(random)};
+        if (i % 2 == 1) {
+            a = {wholeSeconds(random) / 3600.0, -wholeSeconds(random) / 3600.0};
+            b = {wholeSeconds(random) / 3600.0, -wholeSeconds(random) / 3600.0};
+        }
+        if (i % 97 == 0) b.latitude = a.latitude;
+        for (const Ellipsoid* ellipsoid : {&wgs84Grs80, &clarke1866}) {
+            const DistanceAzimuth got = geoDistanceAzimuth(a, b, *ellipsoid);
+            const DistanceAzimuth want = plainFormula(a, b, *ellipsoid);
+            const bool same = std::memcmp(&got.distanceKm, &want.distanceKm, sizeof(double)) == 0 &&
+                              got.hasAzimuth == want.hasAzimuth &&
+                              (!want.hasAzimuth ||
+                               std::memcmp(&got.azimuthDeg, &want.azimuthDeg, sizeof(double)) == 0);
+            if (!same && ++differing <= 5) {
+                ADD_FAILURE() << std::setprecision(17) << a.latitude << ' ' << a.longitude << " to " << b.latitude
+                              << ' ' << b.longitude << ": " << got.distanceKm << ' ' << got.azimuthDeg
+                              << " instead of " << want.distanceKm << ' ' << want.azimuthDeg;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Distance, CloseToTheGeodesic) {
