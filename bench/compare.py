@@ -7,7 +7,8 @@ figure is a ratio to a yardstick measured in the same run, the two taking
 turns, and the median of several runs counts.
 
 - per point: each computation against a loop making only its C library calls
-  (Google Benchmark, bench/core_bench.cpp), CPU time;
+  (Google Benchmark, bench/core_bench.cpp), CPU time, the two measured one
+  right after the other and the pairs repeated;
 - whole process on the generated points: tirasol-cli against PROJ's cs2cs and
   GeographicLib's GeodSolve, wall time, and tirasol-cli's peak memory, also on
   one very long line;
@@ -107,18 +108,26 @@ class Report:
 
 
 def per_point(report, core_bench, repetitions):
-    """Median CPU time per point of each computation over its floor."""
-    # The repetitions of a computation and of its floor take turns in a random
-    # order, so that a slow spell of the machine falls on both.
-    out = subprocess.run([core_bench, "--benchmark_format=json", "--benchmark_min_time=0.5",
-                          f"--benchmark_repetitions={repetitions}", "--benchmark_enable_random_interleaving=true",
-                          "--benchmark_report_aggregates_only=true"],
-                         capture_output=True, text=True, check=True).stdout
-    medians = {b["run_name"]: b["cpu_time"] for b in json.loads(out)["benchmarks"]
-               if b.get("aggregate_name") == "median"}
-    for name in ("geoToUtm", "utmToGeo", "geoDistanceAzimuth"):
-        ours, floor = medians[f"BM_{name}"], medians[f"BM_{name}Floor"]
-        ratio = ours / floor
+    """CPU time per point of each computation over its floor's.
+
+    Each run of the benchmark measures a computation and then its floor, one
+    right after the other, so that the two halves of a pair see the same state
+    of the shared machine (its slow spells last seconds and move every
+    figure); the median of the pairs' ratios counts, over 2 x repetitions + 1
+    runs.
+    """
+    names = ("geoToUtm", "utmToGeo", "geoDistanceAzimuth")
+    pairs = {name: [] for name in names}
+    for _ in range(2 * repetitions + 1):
+        out = subprocess.run([core_bench, "--benchmark_format=json", "--benchmark_min_time=0.3"],
+                             capture_output=True, text=True, check=True).stdout
+        cpu = {b["run_name"]: b["cpu_time"] for b in json.loads(out)["benchmarks"]}
+        for name in names:
+            pairs[name].append((cpu[f"BM_{name}"], cpu[f"BM_{name}Floor"]))
+    for name in names:
+        ratio = statistics.median(ours / floor for ours, floor in pairs[name])
+        ours = statistics.median(ours for ours, _ in pairs[name])
+        floor = statistics.median(floor for _, floor in pairs[name])
         report.add(f"per point: {name} {ours:.0f} ns, its C library calls {floor:.0f} ns",
                    f"{ratio:.3f} x", "<= 1.15 x", ratio <= 1.15)
 
