@@ -49,6 +49,16 @@ inline constexpr double utmFalseEasting = 500000;
 // Two-digit pattern for whole minutes and seconds: 7 → "07", 45 → "45".
 [[nodiscard]] std::string twoDigitText(double wholeValue);
 
+#if defined(__SSE2__)
+// The floor of floorOfRoundingSum below, on both halves of a register, for
+// sums below 2^51 in magnitude: the distance rounds two values at once.
+[[nodiscard]] inline __m128d floorOfSmallRoundingSums(__m128d sums) {
+    const __m128d wholeShift = _mm_set1_pd(0x1.8p52);
+    const __m128d nearest = _mm_sub_pd(_mm_add_pd(sums, wholeShift), wholeShift);
+    return _mm_sub_pd(nearest, _mm_and_pd(_mm_cmpgt_pd(nearest, sums), _mm_set1_pd(1.0)));
+}
+#endif
+
 // std::floor of a rounding's sum value × 10ⁿ + 0.5, bit for bit, without the
 // round trip through a 64-bit integer that costs more than the rest of the
 // rounding. Below 2^51 in magnitude, adding and then subtracting 1.5 × 2^52
@@ -59,16 +69,14 @@ inline constexpr double utmFalseEasting = 500000;
 // where this differs from std::floor, −0 (it gives +0), is never such a sum:
 // x + 0.5 is +0 when x is −0.5.
 [[nodiscard]] inline double floorOfRoundingSum(double sum) {
-    constexpr double wholeShift = 0x1.8p52;
     if (!(std::fabs(sum) < 0x1p51)) return std::floor(sum);
-    const double nearest = (sum + wholeShift) - wholeShift;
 #if defined(__SSE2__)
-    const __m128d aboveMask = _mm_cmpgt_sd(_mm_set_sd(nearest), _mm_set_sd(sum));
-    const double adjustment = _mm_cvtsd_f64(_mm_and_pd(aboveMask, _mm_set_sd(1.0)));
+    return _mm_cvtsd_f64(floorOfSmallRoundingSums(_mm_set_sd(sum)));
 #else
-    const double adjustment = nearest > sum ? 1.0 : 0.0;
+    constexpr double wholeShift = 0x1.8p52;
+    const double nearest = (sum + wholeShift) - wholeShift;
+    return nearest - (nearest > sum ? 1.0 : 0.0);
 #endif
-    return nearest - adjustment;
 }
 
 // floor(value × 10ⁿ + 0.5) / 10ⁿ: an exact half goes up, so 2.125 → 2.13 and

@@ -45,10 +45,7 @@ struct Pair {
     // floorOfRoundingSum on both halves, when both are below 2^51.
     const __m128d magnitudes = _mm_andnot_pd(_mm_set1_pd(-0.0), sums);
     if (_mm_movemask_pd(_mm_cmplt_pd(magnitudes, _mm_set1_pd(0x1p51))) == 0b11) {
-        const __m128d wholeShift = _mm_set1_pd(0x1.8p52);
-        const __m128d nearest = _mm_sub_pd(_mm_add_pd(sums, wholeShift), wholeShift);
-        const __m128d floors = _mm_sub_pd(nearest, _mm_and_pd(_mm_cmpgt_pd(nearest, sums), _mm_set1_pd(1.0)));
-        return unpacked(_mm_div_pd(floors, scales));
+        return unpacked(_mm_div_pd(floorOfSmallRoundingSums(sums), scales));
     }
     const Pair large = unpacked(sums);
     return {floorOfRoundingSum(large.distance) / 1e6, floorOfRoundingSum(large.azimuth) / 1e4};
