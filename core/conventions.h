@@ -12,10 +12,7 @@
 #include <string_view>
 
 #include "core/types.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "core/working.h"
 
 namespace tirasol {
 
@@ -49,34 +46,22 @@ inline constexpr double utmFalseEasting = 500000;
 // Two-digit pattern for whole minutes and seconds: 7 → "07", 45 → "45".
 [[nodiscard]] std::string twoDigitText(double wholeValue);
 
-#if defined(__SSE2__)
-// The floor of floorOfRoundingSum below, on both halves of a register, for
-// sums below 2^51 in magnitude: the distance rounds two values at once.
-[[nodiscard]] inline __m128d floorOfSmallRoundingSums(__m128d sums) {
-    const __m128d wholeShift = _mm_set1_pd(0x1.8p52);
-    const __m128d nearest = _mm_sub_pd(_mm_add_pd(sums, wholeShift), wholeShift);
-    return _mm_sub_pd(nearest, _mm_and_pd(_mm_cmpgt_pd(nearest, sums), _mm_set1_pd(1.0)));
-}
-#endif
-
-// std::floor of a rounding's sum value × 10ⁿ + 0.5, bit for bit, without the
-// round trip through a 64-bit integer that costs more than the rest of the
-// rounding. Below 2^51 in magnitude, adding and then subtracting 1.5 × 2^52
-// leaves the nearest whole number (the sum lies where doubles are one apart);
-// where that is above the value, the floor is one less. The one is taken off
-// through a compare mask, not a branch: which way it goes is a coin toss on
-// real data. Larger values, infinities and NaN go to std::floor. The one value
-// where this differs from std::floor, −0 (it gives +0), is never such a sum:
-// x + 0.5 is +0 when x is −0.5.
+// std::floor of a rounding's sum value × 10ⁿ + 0.5, bit for bit, in plain
+// double arithmetic: below 2^51 in magnitude, adding and then subtracting
+// 1.5 × 2^52 leaves the nearest whole number (the sum lies where doubles are
+// one apart), and where that is above the sum the floor is one less; the one
+// is taken off as a product of the comparison, not through a branch, which
+// real data would take either way at random. On x86-64 without SSE4.1
+// std::floor is a library call, and a round trip through a 64-bit integer
+// costs more than the rest of the rounding.
+// Larger values, infinities and NaN go to std::floor. The one value where
+// this differs from std::floor, −0 (it gives +0), is never such a sum: x + 0.5
+// is +0 when x is −0.5.
 [[nodiscard]] inline double floorOfRoundingSum(double sum) {
     if (!(std::fabs(sum) < 0x1p51)) return std::floor(sum);
-#if defined(__SSE2__)
-    return _mm_cvtsd_f64(floorOfSmallRoundingSums(_mm_set_sd(sum)));
-#else
     constexpr double wholeShift = 0x1.8p52;
     const double nearest = (sum + wholeShift) - wholeShift;
     return nearest - (nearest > sum ? 1.0 : 0.0);
-#endif
 }
 
 // floor(value × 10ⁿ + 0.5) / 10ⁿ: an exact half goes up, so 2.125 → 2.13 and
@@ -105,17 +90,29 @@ inline constexpr double utmFalseEasting = 500000;
 [[nodiscard]] constexpr double zoneOriginLongitude(double zone) { return ((zone - 1) * 6) - 177; }
 
 // Clarke 1866 meridian arc in metres from the equator to latitude φ° (decimal
-// degrees), the numerical series
+// degrees), the numerical series of Snyder (3-22)
 //   M = 111132.0894 φ° − 16216.94 sin 2φ + 17.21 sin 4φ − 0.02 sin 6φ,
-// evaluated left to right, each sine argument ((k × φ°) × utmPi) / 180.
+// evaluated left to right, each sine argument ((k × φ°) × utmPi) / 180 (the
+// multiple of the angle is taken on the degrees, before the radians).
 // Inline, as toSingle below: both sit in the chain of every conversion.
-[[nodiscard]] inline double meridianArc(double latitudeDegrees) {
-    // The multiple of the angle is taken on the degrees, before the radians.
-    const double sin2 = std::sin(degreesToRadians(2 * latitudeDegrees, utmPi));
-    const double sin4 = std::sin(degreesToRadians(4 * latitudeDegrees, utmPi));
-    const double sin6 = std::sin(degreesToRadians(6 * latitudeDegrees, utmPi));
-    return ((111132.0894 * latitudeDegrees - 16216.94 * sin2) + 17.21 * sin4) - 0.02 * sin6;
+template <typename Record>
+[[nodiscard]] double meridianArc(double latitudeDegrees, Record&& record) {
+    const double term1 = 111132.0894 * latitudeDegrees;
+    const double term2 = 16216.94 * std::sin(degreesToRadians(2 * latitudeDegrees, utmPi));
+    const double term3 = 17.21 * std::sin(degreesToRadians(4 * latitudeDegrees, utmPi));
+    const double term4 = 0.02 * std::sin(degreesToRadians(6 * latitudeDegrees, utmPi));
+    const double M = ((term1 - term2) + term3) - term4;
+    record({"M, primer término del arco de meridiano", "111132.0894 × φ°", "Snyder (3-22)", term1});
+    record({"M, segundo término", "16216.94 × sin 2φ", "Snyder (3-22)", term2});
+    record({"M, tercer término", "17.21 × sin 4φ", "Snyder (3-22)", term3});
+    record({"M, cuarto término", "0.02 × sin 6φ", "Snyder (3-22)", term4});
+    record({"M, arco de meridiano desde el ecuador (m)", "M = ((111132.0894φ° − 16216.94 sin 2φ) + 17.21 sin 4φ) − "
+                                                        "0.02 sin 6φ",
+            "Snyder (3-22)", M});
+    return M;
 }
+
+[[nodiscard]] inline double meridianArc(double latitudeDegrees) { return meridianArc(latitudeDegrees, NoWorking{}); }
 
 // Rounds a double to single precision (IEEE round to nearest, ties to even).
 // Values beyond the single range become ±infinity, as the hardware conversion

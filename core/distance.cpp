@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "core/conventions.h"
 
 namespace tirasol {
@@ -14,109 +10,122 @@ namespace {
 
 [[nodiscard]] double radians(double degrees) { return degreesToRadians(degrees, distancePi); }
 
-// The central angle and the azimuth end in the same steps: (angle × 180) /
-// distancePi, then a rounding floor(x × 10ⁿ + 0.5) / 10ⁿ. Both go through
-// them together, one in each half of an SSE2 register: every half is the very
-// IEEE operation the scalar formula makes, and the pair takes half the
-// divisions, which are most of what the computation adds to its functions.
-struct Pair {
-    double distance;
-    double azimuth;
-};
-
-#if defined(__SSE2__)
-[[nodiscard]] __m128d packed(Pair pair) { return _mm_set_pd(pair.azimuth, pair.distance); }
-[[nodiscard]] Pair unpacked(__m128d pair) { return {_mm_cvtsd_f64(pair), _mm_cvtsd_f64(_mm_unpackhi_pd(pair, pair))}; }
-#endif
-
-[[nodiscard]] Pair toDegrees(Pair angles) {
-#if defined(__SSE2__)
-    return unpacked(_mm_div_pd(_mm_mul_pd(packed(angles), _mm_set1_pd(180)), _mm_set1_pd(distancePi)));
-#else
-    return {(angles.distance * 180) / distancePi, (angles.azimuth * 180) / distancePi};
-#endif
-}
-
-// roundHalfUp(metres, 6) and roundHalfUp(degrees, 4).
-[[nodiscard]] Pair roundHalfUpPair(Pair values) {
-#if defined(__SSE2__)
-    const __m128d scales = _mm_set_pd(1e4, 1e6);
-    const __m128d sums = _mm_add_pd(_mm_mul_pd(packed(values), scales), _mm_set1_pd(0.5));
-    // floorOfRoundingSum on both halves, when both are below 2^51.
-    const __m128d magnitudes = _mm_andnot_pd(_mm_set1_pd(-0.0), sums);
-    if (_mm_movemask_pd(_mm_cmplt_pd(magnitudes, _mm_set1_pd(0x1p51))) == 0b11) {
-        return unpacked(_mm_div_pd(floorOfSmallRoundingSums(sums), scales));
-    }
-    const Pair large = unpacked(sums);
-    return {floorOfRoundingSum(large.distance) / 1e6, floorOfRoundingSum(large.azimuth) / 1e4};
-#else
-    return {roundHalfUp(values.distance, 6), roundHalfUp(values.azimuth, 4)};
-#endif
-}
-
-}  // namespace
-
-double gaussianMeanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees) {
+template <typename Record>
+double meanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees, Record&& record) {
     const double a = ellipsoid.a;
     const double e2 = ellipsoid.e2;
     const double s = std::pow(std::sin(radians(latitudeDegrees)), 2);
     const double M = (a * (1 - e2)) / std::pow(1 - e2 * s, 1.5);
     const double N = a / std::pow(1 - e2 * s, 0.5);
-    return std::sqrt(M * N);
+    const double R = std::sqrt(M * N);
+    record({"sen²φm", "s = sin²((φm × π) / 180)", "", s});
+    record({"M, radio de curvatura del meridiano (m)", "M = a (1 − e²) / (1 − e² s)^1.5", "Snyder (4-18)", M});
+    record({"N, radio de curvatura del primer vertical (m)", "N = a / (1 − e² s)^0.5", "Snyder (4-20)", N});
+    record({"R, radio medio de Gauss (m)", "R = √(M × N)", "", R});
+    return R;
 }
 
-DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid) {
+// The rule that gives the azimuth its quadrant: the north/south half comes
+// from the latitudes alone, the east/west half from the longitudes, and each
+// row is Az = offset + sign × Ar.
+struct QuadrantRow {
+    double number;             // 1 to 4, as the rule is written
+    std::string_view formula;  // the row, as the working shows it
+    double offset;
+    double sign;
+};
+
+constexpr QuadrantRow quadrantRows[] = {
+    {1, "φ1 < φ2 y λ1 < λ2 (noreste): Az = Ar", 0, 1},
+    {2, "φ1 > φ2 y λ1 < λ2 (sureste): Az = 180 − Ar", 180, -1},
+    {3, "φ1 > φ2 y λ1 > λ2 (suroeste): Az = 180 + Ar", 180, 1},
+    {4, "φ1 < φ2 y λ1 > λ2 (noroeste): Az = 360 − Ar", 360, -1},
+};
+
+template <typename Record>
+DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
+                                Record&& record) {
     const double phi1 = first.latitude;
     const double lambda1 = first.longitude;
     const double phi2 = second.latitude;
     const double lambda2 = second.longitude;
+    record({"φ1, latitud de la primera estación (grados)", "φ1", "", phi1});
+    record({"λ1, longitud de la primera estación (grados)", "λ1", "", lambda1});
+    record({"φ2, latitud de la segunda estación (grados)", "φ2", "", phi2});
+    record({"λ2, longitud de la segunda estación (grados)", "λ2", "", lambda2});
 
     const double deltaLambda = std::fabs(lambda1 - lambda2);
     const double deltaPhi = std::fabs(phi1 - phi2);
+    record({"Δλ (grados)", "Δλ = |λ1 − λ2|", "", deltaLambda});
+    record({"Δφ (grados)", "Δφ = |φ1 − φ2|", "", deltaPhi});
 
+    // Haversine of the central angle, halved on the degrees, π = 3.14159265.
+    // Rounding can put it a hair above 1 for antipodal stations, where the
+    // square root of 1 − h would be undefined: it is taken as 1 there.
     const double cosPhi1 = std::cos(radians(phi1));
-    DistanceAzimuth result;
-
-    // Equal longitudes would divide by sin 0, and equal latitudes give no
-    // azimuth; its half of the pairs below is then unused.
-    const bool hasAzimuth = phi1 != phi2 && lambda1 != lambda2;
-    double azimuthRadians = 0;
-    if (hasAzimuth) {
-        // Cotangent of the azimuth (spherical four-part formula); Δλ > 0 here.
-        const double T = cosPhi1 * std::tan(radians(phi2)) * (1 / std::sin(radians(deltaLambda))) -
-                         std::sin(radians(phi1)) * (1 / std::tan(radians(deltaLambda)));
-        // A cotangent of exactly ±0 needs no case of its own: 1/T is ±infinity,
-        // atan gives ±pi/2, and (±pi/2 × 180)/distancePi = ±90.0000002 rounds
-        // to ±90.
-        azimuthRadians = std::atan(1 / T);
-    }
-
-    // Haversine of the central angle, halved on the degrees. Rounding can put
-    // it a hair above 1 for antipodal stations, where the square root of
-    // 1 − h would be undefined.
     const double h = std::min(1.0, std::pow(std::sin(radians(deltaPhi / 2)), 2) +
-                                       std::cos(radians(phi2)) * cosPhi1 *
-                                           std::pow(std::sin(radians(deltaLambda / 2)), 2));
+                                       std::cos(radians(phi2)) * cosPhi1 * std::pow(std::sin(radians(deltaLambda / 2)), 2));
+    record({"h, semiverseno del ángulo central", "h = sin²(Δφ/2) + cos φ2 cos φ1 sin²(Δλ/2)", "Snyder (5-3a)", h});
     // Quotient form of the arctangent, not atan2.
     const double c = 2 * std::atan(std::sqrt(h) / std::sqrt(1 - h));
-    const double R = gaussianMeanRadius(ellipsoid, (phi1 + phi2) / 2);
+    record({"c, ángulo central (rad)", "c = 2 atan(√h / √(1 − h))", "Snyder (5-3a)", c});
+    const double cDegrees = (c * 180) / distancePi;
+    record({"c en grados", "c° = (c × 180) / π, π = 3.14159265", "", cDegrees});
 
-    const Pair degrees = toDegrees({c, azimuthRadians});
-    const double metres = ((degrees.distance * R) * distancePi) / 180;
+    const double meanLatitude = (phi1 + phi2) / 2;
+    record({"φm, latitud media (grados)", "φm = (φ1 + φ2) / 2", "", meanLatitude});
+    const double R = meanRadius(ellipsoid, meanLatitude, record);
+    const double metres = ((cDegrees * R) * distancePi) / 180;
+    record({"Distancia en metros", "D = ((c° × R) × π) / 180", "", metres});
+    const double roundedMetres = roundHalfUp(metres, 6);
+    record({"Distancia redondeada al micrómetro (m)", "piso(D × 10⁶ + 0.5) / 10⁶", "", roundedMetres});
+
+    DistanceAzimuth result;
+    result.distanceKm = roundedMetres / 1000;
+    record({"Distancia (km)", "D / 1000", "", result.distanceKm});
+
+    // Equal longitudes would divide by sin 0, and equal latitudes give no
+    // azimuth.
+    if (phi1 == phi2 || lambda1 == lambda2) return result;
+
+    // Cotangent of the azimuth, the spherical four-part formula; Δλ > 0 here.
+    const double T = cosPhi1 * std::tan(radians(phi2)) * (1 / std::sin(radians(deltaLambda))) -
+                     std::sin(radians(phi1)) * (1 / std::tan(radians(deltaLambda)));
+    record({"T, cotangente del azimut", "T = cos φ1 tan φ2 (1 / sin Δλ) − sin φ1 (1 / tan Δλ)", "", T});
+    // A cotangent of exactly ±0 needs no case of its own: 1/T is ±infinity,
+    // atan gives ±pi/2, and (±pi/2 × 180)/distancePi = ±90.0000002 rounds to
+    // ±90.
+    const double A0 = (std::atan(1 / T) * 180) / distancePi;
+    record({"A0, azimut antes del cuadrante (grados)", "A0 = (atan(1 / T) × 180) / π", "", A0});
     // The azimuth is rounded on the signed angle, then the magnitude is
     // taken: an exact half in the fifth decimal goes toward zero when the
     // angle is negative.
-    const Pair rounded = roundHalfUpPair({metres, degrees.azimuth});
-    result.distanceKm = rounded.distance / 1000;
-    if (hasAzimuth) {
-        const double Ar = std::fabs(rounded.azimuth);
-        // The north/south half comes from the latitudes alone. Picked from a
-        // table rather than by branches, which survey files defeat.
-        const double quadrants[2][2] = {{180 + Ar, 180 - Ar}, {360 - Ar, Ar}};
-        result.hasAzimuth = true;
-        result.azimuthDeg = quadrants[phi1 < phi2][lambda1 < lambda2];
-    }
+    const double roundedA0 = roundHalfUp(A0, 4);
+    record({"A0 redondeado a cuatro decimales", "piso(A0 × 10⁴ + 0.5) / 10⁴", "", roundedA0});
+    const double Ar = std::fabs(roundedA0);
+    record({"Ar", "Ar = |A0 redondeado|", "", Ar});
+
+    const QuadrantRow& row = quadrantRows[phi1 < phi2 ? (lambda1 < lambda2 ? 0 : 3) : (lambda1 < lambda2 ? 1 : 2)];
+    record({"Fila de la regla de cuadrantes", row.formula, "", row.number});
+    result.hasAzimuth = true;
+    result.azimuthDeg = row.offset + row.sign * Ar;
+    record({"Azimut (grados)", "Az según la fila", "", result.azimuthDeg});
     return result;
+}
+
+}  // namespace
+
+double gaussianMeanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees) {
+    return meanRadius(ellipsoid, latitudeDegrees, NoWorking{});
+}
+
+DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid) {
+    return distanceAzimuth(first, second, ellipsoid, NoWorking{});
+}
+
+DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
+                                   Working& working) {
+    return distanceAzimuth(first, second, ellipsoid, working);
 }
 
 }  // namespace tirasol

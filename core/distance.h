@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/working.h"
 
 namespace tirasol {
 
@@ -32,5 +33,10 @@ struct DistanceAzimuth {
 // above 1 (antipodal stations) it is taken as 1, a central angle of pi.
 [[nodiscard]] DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
                                                  const Ellipsoid& ellipsoid);
+
+// The same, keeping every intermediate value in `working`, in the order the
+// formulas use them, and which row of the quadrant rule applied.
+[[nodiscard]] DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
+                                                 const Ellipsoid& ellipsoid, Working& working);
 
 }  // namespace tirasol

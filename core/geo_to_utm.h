@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/working.h"
 
 namespace tirasol {
 
@@ -24,5 +25,9 @@ namespace tirasol {
 // Absurd longitudes can push A or the results beyond the single range; the
 // results are then infinite or NaN, and the caller refuses them.
 [[nodiscard]] UtmPoint geoToUtm(const GeoPoint& point, double zone);
+
+// The same, keeping every intermediate value in `working`, in the order the
+// formulas use them: the same operations, so the same results bit for bit.
+[[nodiscard]] UtmPoint geoToUtm(const GeoPoint& point, double zone, Working& working);
 
 }  // namespace tirasol

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/working.h"
 
 namespace tirasol {
 
@@ -21,15 +22,21 @@ namespace tirasol {
 // (a footpoint latitude of exactly ±90°) the result is infinite or NaN, and the
 // caller refuses it.
 [[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm);
+// The same, keeping every intermediate value in `working`, in order.
+[[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm, Working& working);
 
 // Whole degrees, minutes and seconds of a latitude: degrees = floor(φ), the
 // remainder counted upward from them; minutes and seconds are cut, never
 // rounded, so nothing carries (a hair below 25° gives 24° 59′ 59″).
 [[nodiscard]] DmsAngle latitudeToDms(double latitude);
+// The same, keeping the split in `working`, the fraction of a second that is
+// cut off included.
+[[nodiscard]] DmsAngle latitudeToDms(double latitude, Working& working);
 
 // Whole degrees, minutes and seconds of a longitude: degrees truncated toward
 // zero, minutes and seconds from the absolute remainder and cut, so a west
 // longitude shows negative degrees and positive minutes and seconds.
 [[nodiscard]] DmsAngle longitudeToDms(double longitude);
+[[nodiscard]] DmsAngle longitudeToDms(double longitude, Working& working);
 
 }  // namespace tirasol

@@ -187,11 +187,10 @@ TEST(Distance, AntipodalStationsStayFinite) {
     EXPECT_LE(nearly.azimuthDeg, 360);
 }
 
-// The computation takes its two conversions to degrees and its two roundings
-// side by side in one register. Each must stay the plain scalar formula bit
-// for bit; this is that formula, written out, over random stations of the
-// distance window's range and over stations on whole seconds, where exact
-// halves in the last decimal occur.
+// The computation must stay the plain formula bit for bit whatever is done to
+// make it faster; this is that formula, written out in one piece, over random
+// stations of the distance window's range and over stations on whole seconds,
+// where exact halves in the last decimal occur.
 DistanceAzimuth plainFormula(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid) {
     const auto radians = [](double degrees) { return degreesToRadians(degrees, distancePi); };
     const double deltaLambda = std::fabs(first.longitude - second.longitude);
