@@ -49,10 +49,6 @@ DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, c
     const double lambda1 = first.longitude;
     const double phi2 = second.latitude;
     const double lambda2 = second.longitude;
-    record({"φ1, latitud de la primera estación (grados)", "φ1", "", phi1});
-    record({"λ1, longitud de la primera estación (grados)", "λ1", "", lambda1});
-    record({"φ2, latitud de la segunda estación (grados)", "φ2", "", phi2});
-    record({"λ2, longitud de la segunda estación (grados)", "λ2", "", lambda2});
 
     const double deltaLambda = std::fabs(lambda1 - lambda2);
     const double deltaPhi = std::fabs(phi1 - phi2);

@@ -34,8 +34,8 @@ struct DistanceAzimuth {
 [[nodiscard]] DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
                                                  const Ellipsoid& ellipsoid);
 
-// The same, keeping every intermediate value in `working`, in the order the
-// formulas use them, and which row of the quadrant rule applied.
+// The same, keeping every value it forms from its inputs in `working`, in
+// the order the formulas use them, and which row of the quadrant rule applied.
 [[nodiscard]] DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
                                                  const Ellipsoid& ellipsoid, Working& working);
 

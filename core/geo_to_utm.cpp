@@ -13,8 +13,6 @@ UtmPoint project(const GeoPoint& point, double zone, Record&& record) {
     const double e2 = clarke1866.e2;
     const double k0 = utmScaleFactor;
     const double latitudeDegrees = point.latitude;
-    record({"φ°, latitud en grados", "φ°", "", latitudeDegrees});
-    record({"λ°, longitud en grados (oeste negativo)", "λ°", "", point.longitude});
 
     const double lambda0 = zoneOriginLongitude(zone);
     record({"λ0, meridiano de origen de la zona", "λ0 = ((zona − 1) × 6) − 177", "", lambda0});

@@ -26,8 +26,9 @@ namespace tirasol {
 // results are then infinite or NaN, and the caller refuses them.
 [[nodiscard]] UtmPoint geoToUtm(const GeoPoint& point, double zone);
 
-// The same, keeping every intermediate value in `working`, in the order the
-// formulas use them: the same operations, so the same results bit for bit.
+// The same, keeping every value it forms from its inputs in `working`, in
+// the order the formulas use them: the same operations, so the same results
+// bit for bit.
 [[nodiscard]] UtmPoint geoToUtm(const GeoPoint& point, double zone, Working& working);
 
 }  // namespace tirasol

@@ -40,8 +40,6 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
     const double a = clarke1866.a;
     const double e2 = clarke1866.e2;
     const double k0 = utmScaleFactor;
-    record({"Este (m)", "E", "", utm.easting});
-    record({"Norte (m)", "N", "", utm.northing});
 
     const double lambda0 = zoneOriginLongitude(utm.zone);
     record({"λ0, meridiano de origen de la zona", "λ0 = ((zona − 1) × 6) − 177", "", lambda0});

@@ -22,7 +22,7 @@ namespace tirasol {
 // (a footpoint latitude of exactly ±90°) the result is infinite or NaN, and the
 // caller refuses it.
 [[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm);
-// The same, keeping every intermediate value in `working`, in order.
+// The same, keeping every value it forms from its inputs in `working`, in order.
 [[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm, Working& working);
 
 // Whole degrees, minutes and seconds of a latitude: degrees = floor(φ), the

@@ -118,7 +118,7 @@ TEST(Working, TypicalGeoToUtmStepsInOrderWithTheirValues) {
     Working working;
     const UtmPoint utm = geoToUtm({24.5, -(104 + 2.0 / 3)}, 13, working);
     const std::string_view order[] = {
-        "φ°", "λ°", "λ0", "e'²", "φ, latitud en radianes", "sen φ", "cos φ", "tan φ", "N,", "T", "C en doble",
+        "λ0", "e'²", "φ, latitud en radianes", "sen φ", "cos φ", "tan φ", "N,", "T", "C en doble",
         "C en precisión simple", "λ − λ0", "A en doble", "A en precisión simple", "M, primer", "M, segundo",
         "M, tercer", "M, cuarto", "M, arco", "72C", "9C", "600C", "Este, término en A", "Este, coeficiente de A³",
         "Este, término en A³", "Este, coeficiente de A⁵", "Este, término en A⁵", "k0 × N", "x en doble",

@@ -1,0 +1,195 @@
+#include "core/accuracy.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "core/conventions.h"
+#include "core/exact.h"
+
+namespace tirasol {
+namespace {
+
+constexpr double secondsPerDegree = 3600;
+
+// A number in a sentence: rounded half up to `places` decimals, written as the
+// windows write numbers.
+[[nodiscard]] std::string sentenceNumber(double value, int places) {
+    return numberToText(roundHalfUp(value, places));
+}
+
+// The distance on the ground between two points of Clarke 1866, signed: the
+// sign of `sign`.
+[[nodiscard]] double groundMetres(const GeoPoint& from, const GeoPoint& to, double sign) {
+    const double metres = exactDistanceAzimuth(from, to, clarke1866).metres;
+    return sign < 0 ? -metres : metres;
+}
+
+// Latitude and longitude of a point apart from an exact one, in arc-seconds
+// and in metres on the ground.
+[[nodiscard]] std::vector<Difference> latitudeDifferences(double latitude, const GeoPoint& exact) {
+    const double seconds = (latitude - exact.latitude) * secondsPerDegree;
+    return {{seconds, "″"}, {groundMetres({latitude, exact.longitude}, exact, seconds), "m"}};
+}
+
+[[nodiscard]] std::vector<Difference> longitudeDifferences(double longitude, const GeoPoint& exact) {
+    const double seconds = (longitude - exact.longitude) * secondsPerDegree;
+    return {{seconds, "″"}, {groundMetres({exact.latitude, longitude}, exact, seconds), "m"}};
+}
+
+[[nodiscard]] std::string farFromOrigin(double longitudeOffset) {
+    return "El punto está a " + sentenceNumber(std::fabs(longitudeOffset), 2) +
+           "° del meridiano de origen de la zona, más de los 3° de media zona: ahí la serie de la proyección pierde "
+           "exactitud.";
+}
+
+// The single-precision step explains a difference up to half a step, plus
+// half a centimetre for the rounding of what is shown.
+[[nodiscard]] std::string singlePrecisionCause(std::string_view what, double value, double difference) {
+    const double step = singlePrecisionStep(value);
+    if (std::fabs(difference) > step / 2 + 0.005 + 1e-9) return {};
+    return std::string(what) + " se guarda en precisión simple, que a esta magnitud avanza en pasos de " +
+           numberToText(step) + " m; con el redondeo al centímetro eso explica hasta " +
+           numberToText(step / 2 + 0.005) + " m.";
+}
+
+// The angle shown as whole degrees, minutes and seconds in decimal degrees:
+// a latitude counts its minutes and seconds upward from the floor of its
+// degrees, a west longitude westward from its degrees.
+[[nodiscard]] double shownLatitude(const DmsAngle& angle) { return dmsToDegrees(angle); }
+[[nodiscard]] double shownLongitude(const DmsAngle& angle) {
+    return std::signbit(angle.degrees) ? westDmsToDegrees(angle) : dmsToDegrees(angle);
+}
+
+[[nodiscard]] std::string secondsCut(std::string_view angle, double cutSeconds, double metres) {
+    return "Los segundos se truncan, no se redondean: la " + std::string(angle) + " mostrada descarta " +
+           sentenceNumber(cutSeconds, 5) + "″ de la calculada (" + sentenceNumber(std::fabs(metres), 2) +
+           " m sobre el terreno).";
+}
+
+enum class Quadrant { NorthEast, SouthEast, SouthWest, NorthWest };
+
+[[nodiscard]] std::string_view quadrantName(Quadrant quadrant) {
+    switch (quadrant) {
+        case Quadrant::NorthEast: return "noreste";
+        case Quadrant::SouthEast: return "sureste";
+        case Quadrant::SouthWest: return "suroeste";
+        case Quadrant::NorthWest: return "noroeste";
+    }
+    return {};
+}
+
+// The quadrant the program's rule gives: north or south from the latitudes
+// alone, east or west from the longitudes.
+[[nodiscard]] Quadrant ruleQuadrant(const GeoPoint& first, const GeoPoint& second) {
+    const bool north = first.latitude < second.latitude;
+    const bool east = first.longitude < second.longitude;
+    return north ? (east ? Quadrant::NorthEast : Quadrant::NorthWest)
+                 : (east ? Quadrant::SouthEast : Quadrant::SouthWest);
+}
+
+[[nodiscard]] Quadrant trueQuadrant(double azimuth) {
+    if (azimuth < 90) return Quadrant::NorthEast;
+    if (azimuth < 180) return Quadrant::SouthEast;
+    if (azimuth < 270) return Quadrant::SouthWest;
+    return Quadrant::NorthWest;
+}
+
+// An angle difference brought into (−180°, 180°].
+[[nodiscard]] double wrappedDegrees(double difference) {
+    while (difference > 180) difference -= 360;
+    while (difference <= -180) difference += 360;
+    return difference;
+}
+
+}  // namespace
+
+double singlePrecisionStep(double value) {
+    const float single = toSingle(std::fabs(value));
+    return static_cast<double>(std::nextafter(single, std::numeric_limits<float>::infinity())) - single;
+}
+
+std::vector<Comparison> compareGeoToUtm(const GeoPoint& point, double zone, double shownEasting,
+                                        double shownNorthing) {
+    const UtmPoint exact = exactGeoToUtm(point, zone);
+    const double offset = point.longitude - zoneOriginLongitude(zone);
+    const bool far = std::fabs(offset) > seriesReachDegrees;
+    const double eastingDifference = shownEasting - exact.easting;
+    const double northingDifference = shownNorthing - exact.northing;
+    return {
+        {"Este", "m", shownEasting, exact.easting, {{eastingDifference, "m"}},
+         far ? farFromOrigin(offset) : singlePrecisionCause("El este", shownEasting, eastingDifference)},
+        {"Norte", "m", shownNorthing, exact.northing, {{northingDifference, "m"}},
+         far ? farFromOrigin(offset) : singlePrecisionCause("El norte", shownNorthing, northingDifference)},
+    };
+}
+
+std::vector<Comparison> compareUtmToGeo(const UtmPoint& utm, const GeoPoint& computed, const DmsAngle& shownLat,
+                                        const DmsAngle& shownLon) {
+    const GeoPoint exact = exactUtmToGeo(utm);
+    const double offset = exact.longitude - zoneOriginLongitude(utm.zone);
+    const bool far = std::fabs(offset) > seriesReachDegrees;
+
+    // Radians go to degrees with × 180 / 3.1415927: every angle comes out
+    // smaller than with π by the same fraction, 1 − π / 3.1415927.
+    const double piShrink = 1 - std::numbers::pi / utmPi;
+    const double piEffect = computed.latitude * piShrink;
+    const double piMetres = groundMetres({computed.latitude + piEffect, exact.longitude},
+                                         {computed.latitude, exact.longitude}, -1);
+    const std::string piCause = "Con π = 3.1415927 al pasar de radianes a grados, la latitud sale menor en " +
+                                sentenceNumber(piShrink * 1e8, 2) + "×10⁻⁸ de su valor: " +
+                                sentenceNumber(piMetres, 3) + " m aquí.";
+
+    const double latitudeShown = shownLatitude(shownLat);
+    const double longitudeShown = shownLongitude(shownLon);
+    const double latitudeCut = (computed.latitude - latitudeShown) * secondsPerDegree;
+    const double longitudeCut = std::fabs(computed.longitude - longitudeShown) * secondsPerDegree;
+    const double latitudeCutMetres = groundMetres({latitudeShown, computed.longitude}, computed, 1);
+    const double longitudeCutMetres = groundMetres({computed.latitude, longitudeShown}, computed, 1);
+
+    return {
+        {"Latitud calculada", "°", computed.latitude, exact.latitude, latitudeDifferences(computed.latitude, exact),
+         far ? farFromOrigin(offset) : piCause},
+        {"Longitud calculada", "°", computed.longitude, exact.longitude,
+         longitudeDifferences(computed.longitude, exact), far ? farFromOrigin(offset) : std::string()},
+        {"Latitud mostrada (g m s)", "°", latitudeShown, exact.latitude, latitudeDifferences(latitudeShown, exact),
+         secondsCut("latitud", latitudeCut, latitudeCutMetres)},
+        {"Longitud mostrada (g m s)", "°", longitudeShown, exact.longitude,
+         longitudeDifferences(longitudeShown, exact), secondsCut("longitud", longitudeCut, longitudeCutMetres)},
+    };
+}
+
+std::vector<Comparison> compareDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
+                                               const Ellipsoid& ellipsoid, const DistanceAzimuth& program) {
+    const Geodesic exact = exactDistanceAzimuth(first, second, ellipsoid);
+    const double exactKm = exact.metres / 1000;
+    const double metres = (program.distanceKm - exactKm) * 1000;
+    const double perMille = exact.metres > 0 ? metres / exact.metres * 1000 : 0;
+    const double R = gaussianMeanRadius(ellipsoid, (first.latitude + second.latitude) / 2);
+    std::vector<Comparison> comparisons{
+        {"Distancia", "km", program.distanceKm, exactKm, {{metres, "m"}, {perMille, "‰"}},
+         "La distancia se mide sobre una esfera de radio R = " + sentenceNumber(R, 2) +
+             " m (el radio medio de Gauss en la latitud media), no sobre el elipsoide."},
+    };
+
+    Comparison azimuth{"Azimut", "°", std::numeric_limits<double>::quiet_NaN(), exact.azimuthDeg, {}, {}};
+    if (!program.hasAzimuth) {
+        azimuth.cause = "El programa no da azimut cuando las latitudes o las longitudes son iguales.";
+    } else {
+        azimuth.program = program.azimuthDeg;
+        const double degrees = wrappedDegrees(program.azimuthDeg - exact.azimuthDeg);
+        azimuth.differences = {{degrees, "°"}, {degrees * secondsPerDegree, "″"}};
+        const Quadrant rule = ruleQuadrant(first, second);
+        const Quadrant truth = trueQuadrant(exact.azimuthDeg);
+        azimuth.cause = rule == truth
+                            ? "El azimut se calcula sobre la esfera (fórmula de la cotangente), no sobre el elipsoide."
+                            : "El azimut verdadero cae en el cuadrante " + std::string(quadrantName(truth)) +
+                                  ", pero la regla del programa, que decide norte o sur sólo por las latitudes y "
+                                  "este u oeste por las longitudes, lo pone en el " +
+                                  std::string(quadrantName(rule)) + ".";
+    }
+    comparisons.push_back(std::move(azimuth));
+    return comparisons;
+}
+
+}  // namespace tirasol

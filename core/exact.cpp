@@ -1,0 +1,63 @@
+#include "core/exact.h"
+
+#include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/TransverseMercatorExact.hpp>
+#include <cmath>
+
+#include "core/conventions.h"
+
+namespace tirasol {
+namespace {
+
+// The projection object holds constants of the ellipsoid only; it is made
+// once and never changes.
+[[nodiscard]] const GeographicLib::TransverseMercatorExact& clarkeProjection() {
+    static const GeographicLib::TransverseMercatorExact projection(clarke1866.a, flattening(clarke1866),
+                                                                   utmScaleFactor);
+    return projection;
+}
+
+// The geodesic objects of the program's two ellipsoids, made once; another
+// ellipsoid gets its own for the call.
+[[nodiscard]] const GeographicLib::Geodesic* knownGeodesic(const Ellipsoid& ellipsoid) {
+    static const GeographicLib::Geodesic clarke(clarke1866.a, flattening(clarke1866));
+    static const GeographicLib::Geodesic wgs84(wgs84Grs80.a, flattening(wgs84Grs80));
+    if (ellipsoid.a == clarke1866.a && ellipsoid.e2 == clarke1866.e2) return &clarke;
+    if (ellipsoid.a == wgs84Grs80.a && ellipsoid.e2 == wgs84Grs80.e2) return &wgs84;
+    return nullptr;
+}
+
+}  // namespace
+
+double flattening(const Ellipsoid& ellipsoid) { return 1 - std::sqrt(1 - ellipsoid.e2); }
+
+UtmPoint exactGeoToUtm(const GeoPoint& point, double zone) {
+    double x = 0;
+    double y = 0;
+    clarkeProjection().Forward(zoneOriginLongitude(zone), point.latitude, point.longitude, x, y);
+    return {x + utmFalseEasting, y, zone};
+}
+
+GeoPoint exactUtmToGeo(const UtmPoint& utm) {
+    GeoPoint point;
+    clarkeProjection().Reverse(zoneOriginLongitude(utm.zone), utm.easting - utmFalseEasting, utm.northing,
+                               point.latitude, point.longitude);
+    return point;
+}
+
+Geodesic exactDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid) {
+    double metres = 0;
+    double azimuth = 0;
+    double reverseAzimuth = 0;
+    const GeographicLib::Geodesic* known = knownGeodesic(ellipsoid);
+    const GeographicLib::Geodesic geodesic =
+        known ? *known : GeographicLib::Geodesic(ellipsoid.a, flattening(ellipsoid));
+    geodesic.Inverse(first.latitude, first.longitude, second.latitude, second.longitude, metres, azimuth,
+                     reverseAzimuth);
+    // GeographicLib gives the azimuth in [−180, 180].
+    if (azimuth < 0) azimuth += 360;
+    if (azimuth >= 360) azimuth -= 360;
+    return {metres, azimuth};
+}
+
+}  // namespace tirasol

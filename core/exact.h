@@ -1,0 +1,42 @@
+// Exact values of what the program computes, from GeographicLib (C. F. F.
+// Karney), the library made for them, on the program's own ellipsoids:
+//
+// - both UTM conversions: the exact transverse Mercator projection
+//   (GeographicLib::TransverseMercatorExact; L. P. Lee, "Conformal Projections
+//   Based on Elliptic Functions", 1976; Karney, "Transverse Mercator with an
+//   accuracy of a few nanometers", J. Geodesy 85, 2011), accurate to a few
+//   nanometres everywhere, with k0 = 0.9996 on the zone's origin meridian;
+// - distance and azimuth: the geodesic on the ellipsoid
+//   (GeographicLib::Geodesic::Inverse; Karney, "Algorithms for geodesics",
+//   J. Geodesy 87, 2013), accurate to about 15 nanometres.
+//
+// Each ellipsoid is the program's own a and e², with the flattening derived
+// from that e², f = 1 − √(1 − e²): the reference differs from the program's
+// computation only by the program's method, not by its constants. Full-
+// precision π throughout.
+#pragma once
+
+#include "core/types.h"
+
+namespace tirasol {
+
+// The flattening of an ellipsoid given by a and e²: f = 1 − √(1 − e²).
+[[nodiscard]] double flattening(const Ellipsoid& ellipsoid);
+
+// Easting (false easting included) and northing (no false northing) of a
+// point in a zone, exactly, on Clarke 1866.
+[[nodiscard]] UtmPoint exactGeoToUtm(const GeoPoint& point, double zone);
+
+// Latitude and longitude of a UTM position of a zone, exactly, on Clarke 1866.
+[[nodiscard]] GeoPoint exactUtmToGeo(const UtmPoint& utm);
+
+struct Geodesic {
+    double metres = 0;      // length of the geodesic from the first station to the second
+    double azimuthDeg = 0;  // its azimuth at the first station, clockwise from north, 0 ≤ az < 360
+};
+
+// The geodesic between two stations on the chosen ellipsoid.
+[[nodiscard]] Geodesic exactDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
+                                            const Ellipsoid& ellipsoid);
+
+}  // namespace tirasol

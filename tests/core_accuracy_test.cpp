@@ -1,0 +1,136 @@
+// Each result beside its exact value: the differences in a student's units
+// and the sentence that names a known cause.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/accuracy.h"
+#include "core/conventions.h"
+#include "core/distance.h"
+#include "core/geo_to_utm.h"
+#include "core/utm_to_geo.h"
+
+namespace tirasol {
+namespace {
+
+const GeoPoint typical{24.5, -(104 + 2.0 / 3)};
+
+// The easting and northing as the window shows them, rounded to centimetres.
+[[nodiscard]] UtmPoint geoToUtmShown(const GeoPoint& point, double zone) {
+    const UtmPoint utm = geoToUtm(point, zone);
+    return {roundHalfUp(utm.easting, 2), roundHalfUp(utm.northing, 2), zone};
+}
+
+[[nodiscard]] bool mentions(const std::string& sentence, const char* words) {
+    return sentence.find(words) != std::string::npos;
+}
+
+TEST(SinglePrecisionStep, GrowsWithTheMagnitude) {
+    const struct {
+        double value, step;
+        const char* why;
+    } cases[] = {
+        {2709470.75, 0.25, "northings from 2^21 to 2^22 m, 19° to 38° N"},
+        {1500000, 0.125, "northings from 2^20 m"},
+        {5000000, 0.5, "northings beyond 2^22 m"},
+        {533772.13, 0.0625, "eastings east of 2^19 m"},
+        {466227.88, 0.03125, "eastings west of 2^19 m"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(singlePrecisionStep(c.value), c.step) << c.why;
+}
+
+TEST(Accuracy, TypicalGeoToUtmWithinTheSinglePrecisionSteps) {
+    // TransverseMercatorProj: x = 33772.123234, y = 2709470.664637.
+    const auto rows = compareGeoToUtm(typical, 13, 533772.13, 2709470.75);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].quantity, "Este");
+    EXPECT_NEAR(rows[0].exact, 533772.123234, 1e-6);
+    EXPECT_NEAR(rows[0].differences.at(0).value, 0.006766, 1e-6);
+    EXPECT_EQ(rows[0].differences.at(0).unit, "m");
+    EXPECT_TRUE(mentions(rows[0].cause, "pasos de 0.0625 m")) << rows[0].cause;
+    EXPECT_EQ(rows[1].quantity, "Norte");
+    EXPECT_NEAR(rows[1].differences.at(0).value, 0.085363, 1e-6);
+    EXPECT_TRUE(mentions(rows[1].cause, "pasos de 0.25 m")) << rows[1].cause;
+    EXPECT_TRUE(mentions(rows[1].cause, "hasta 0.13 m")) << rows[1].cause;
+}
+
+TEST(Accuracy, FarFromTheOriginMeridianTheSeriesIsBlamed) {
+    // Ciudad Juárez projected in zone 12 (origin −111°), 4.6° east of it.
+    const GeoPoint juarez{31.7, -106.4};
+    const UtmPoint utm = geoToUtmShown(juarez, 12);
+    const auto rows = compareGeoToUtm(juarez, 12, utm.easting, utm.northing);
+    for (const Comparison& row : rows) {
+        EXPECT_TRUE(mentions(row.cause, "a 4.6° del meridiano de origen")) << row.cause;
+        EXPECT_TRUE(mentions(row.cause, "pierde exactitud")) << row.cause;
+    }
+}
+
+TEST(Accuracy, UtmToGeoNamesTheSecondsCutAndThePiValue) {
+    const UtmPoint utm{533772.13, 2709470.75, 13};
+    const GeoPoint computed = utmToGeo(utm);
+    const auto rows = compareUtmToGeo(utm, computed, latitudeToDms(computed.latitude),
+                                      longitudeToDms(computed.longitude));
+    ASSERT_EQ(rows.size(), 4u);
+    // TransverseMercatorProj -r: 24.500000407... and -104.666666660... (see core_exact_test.cpp).
+    EXPECT_EQ(rows[0].quantity, "Latitud calculada");
+    ASSERT_EQ(rows[0].differences.size(), 2u);
+    EXPECT_EQ(rows[0].differences[0].unit, "″");
+    EXPECT_EQ(rows[0].differences[1].unit, "m");
+    EXPECT_LT(std::fabs(rows[0].differences[1].value), 0.1) << "a few centimetres";
+    EXPECT_TRUE(mentions(rows[0].cause, "π = 3.1415927")) << rows[0].cause;
+    EXPECT_TRUE(mentions(rows[0].cause, "1.48×10⁻⁸")) << rows[0].cause;
+
+    // The window shows −104° 39′ 59″: 0.99977″ of longitude are cut, some 28 m.
+    EXPECT_EQ(rows[3].quantity, "Longitud mostrada (g m s)");
+    EXPECT_NEAR(rows[3].program, -(104 + 39 / 60.0 + 59 / 3600.0), 1e-12);
+    EXPECT_NEAR(rows[3].differences[0].value, 0.9998, 1e-3) << "the shown longitude lies east";
+    EXPECT_NEAR(rows[3].differences[1].value, 28.2, 0.1);
+    EXPECT_TRUE(mentions(rows[3].cause, "se truncan")) << rows[3].cause;
+    EXPECT_TRUE(mentions(rows[3].cause, "descarta 0.99977″")) << rows[3].cause;
+}
+
+TEST(Accuracy, DistanceOnTheSphereOfTheMeanRadius) {
+    // GeodSolve -i: 64840.809326 m, azimuth −31.263173°.
+    const GeoPoint second{25, -105};
+    const DistanceAzimuth program = geoDistanceAzimuth(typical, second, wgs84Grs80);
+    const auto rows = compareDistanceAzimuth(typical, second, wgs84Grs80, program);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NEAR(rows[0].exact, 64.840809326, 1e-9);
+    EXPECT_NEAR(rows[0].differences.at(0).value, 82.96, 0.01);
+    EXPECT_EQ(rows[0].differences.at(1).unit, "‰");
+    EXPECT_NEAR(rows[0].differences.at(1).value, 1.279, 0.001);
+    EXPECT_TRUE(mentions(rows[0].cause, "esfera de radio R =")) << rows[0].cause;
+    EXPECT_NEAR(rows[1].exact, 360 - 31.263173, 1e-6);
+    EXPECT_NEAR(rows[1].differences.at(0).value, 328.8777 - (360 - 31.26317276), 1e-6);
+    EXPECT_TRUE(mentions(rows[1].cause, "sobre la esfera")) << rows[1].cause;
+}
+
+TEST(Accuracy, AzimuthInAnotherQuadrantIsSaidPlainly) {
+    // 20° N 110° W to 19.99° N 90° W: the second station lies a little south,
+    // so the rule puts the azimuth in the south-east, but the geodesic leaves
+    // northward of east (GeodSolve: 86.579°).
+    const GeoPoint first{20, -110};
+    const GeoPoint second{19.99, -90};
+    const DistanceAzimuth program = geoDistanceAzimuth(first, second, wgs84Grs80);
+    EXPECT_GT(program.azimuthDeg, 90);
+    const auto rows = compareDistanceAzimuth(first, second, wgs84Grs80, program);
+    EXPECT_NEAR(rows[1].exact, 86.57945642, 1e-8);
+    EXPECT_TRUE(mentions(rows[1].cause, "cae en el cuadrante noreste")) << rows[1].cause;
+    EXPECT_TRUE(mentions(rows[1].cause, "lo pone en el sureste")) << rows[1].cause;
+}
+
+TEST(Accuracy, NoAzimuthHasNoDifference) {
+    const GeoPoint first{20, -100};
+    const GeoPoint second{20, -101};
+    const DistanceAzimuth program = geoDistanceAzimuth(first, second, clarke1866);
+    ASSERT_FALSE(program.hasAzimuth);
+    const auto rows = compareDistanceAzimuth(first, second, clarke1866, program);
+    EXPECT_TRUE(std::isnan(rows[1].program));
+    EXPECT_TRUE(rows[1].differences.empty());
+    EXPECT_TRUE(mentions(rows[1].cause, "no da azimut")) << rows[1].cause;
+    EXPECT_GT(rows[1].exact, 270) << "due west, a little north of it";
+}
+
+}  // namespace
+}  // namespace tirasol

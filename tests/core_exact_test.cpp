@@ -1,0 +1,138 @@
+// The exact reference against GeographicLib's own command-line tools, run
+// here on a table of points across Mexico: TransverseMercatorProj for both
+// UTM directions, GeodSolve for the geodesic. The library and the tools are
+// the same code; what the test catches is the way the program calls it (its
+// ellipsoid, flattening, scale factor, origin meridian, false easting, the
+// azimuth's range).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/conventions.h"
+#include "core/exact.h"
+
+namespace tirasol {
+namespace {
+
+// Points from the Pacific to the Caribbean coast, each with the zone whose
+// origin meridian is nearest, and two projected in a neighbouring zone.
+struct Place {
+    GeoPoint point;
+    double zone;
+    const char* why;
+};
+
+constexpr Place places[] = {
+    {{24.5, -(104 + 2.0 / 3)}, 13, "the typical request, Durango"},
+    {{32.516666666666666, -117.03333333333333}, 11, "Tijuana, north-west corner"},
+    {{14.9, -92.26}, 15, "Tapachula, south"},
+    {{21.16, -86.85}, 16, "Cancún, east"},
+    {{19.4326, -99.1332}, 14, "Mexico City"},
+    {{20.6597, -103.3496}, 13, "Guadalajara"},
+    {{25.6866, -100.3161}, 14, "Monterrey"},
+    {{29.0729, -110.9559}, 12, "Hermosillo, on an origin meridian"},
+    {{18.0, -102.0}, 13, "on a zone boundary"},
+    {{23.0, -102.0}, 14, "the same boundary from the other zone"},
+    {{31.7, -106.4}, 12, "Ciudad Juárez in the zone to its west, 4.6° out"},
+    {{16.0, -95.0}, 15, "Isthmus of Tehuantepec"},
+};
+
+// The whitespace-separated numbers of each output line of a tool run on the
+// given input lines.
+std::vector<std::vector<double>> runTool(const std::string& command, const std::vector<std::string>& input) {
+    const std::string inputPath = ::testing::TempDir() + "tirasol_exact_input.txt";
+    {
+        std::ofstream file(inputPath);
+        for (const std::string& line : input) file << line << '\n';
+    }
+    std::vector<std::vector<double>> rows;
+    FILE* pipe = popen((command + " --input-file " + inputPath).c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return rows;
+    }
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::istringstream fields(line);
+        std::vector<double> numbers;
+        for (double value; fields >> value;) numbers.push_back(value);
+        rows.push_back(numbers);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return rows;
+}
+
+std::string decimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
+std::string projectionCommand(double zone) {
+    return "TransverseMercatorProj -k 0.9996 -l " + decimals(zoneOriginLongitude(zone)) + " -e " +
+           decimals(clarke1866.a) + " " + decimals(flattening(clarke1866)) + " -p 10";
+}
+
+TEST(Exact, FlatteningFromTheProgramsEccentricity) {
+    EXPECT_NEAR(flattening(clarke1866), 0.0033900763086893715, 1e-18);
+    EXPECT_NEAR(1 / flattening(wgs84Grs80), 298.2572, 1e-3);
+}
+
+TEST(Exact, ProjectionAgreesWithTransverseMercatorProj) {
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.why);
+        const auto forward =
+            runTool(projectionCommand(place.zone), {decimals(place.point.latitude) + " " +
+                                                    decimals(place.point.longitude)});
+        ASSERT_EQ(forward.size(), 1u);
+        ASSERT_GE(forward[0].size(), 2u);
+        const UtmPoint ours = exactGeoToUtm(place.point, place.zone);
+        EXPECT_NEAR(ours.easting, forward[0][0] + 500000, 0.001);
+        EXPECT_NEAR(ours.northing, forward[0][1], 0.001);
+
+        // And back, from a grid position with centimetres, as a user types it.
+        const UtmPoint typed{std::round(ours.easting * 100) / 100, std::round(ours.northing * 100) / 100, place.zone};
+        const auto reverse = runTool(projectionCommand(place.zone) + " -r",
+                                     {decimals(typed.easting - 500000) + " " + decimals(typed.northing)});
+        ASSERT_EQ(reverse.size(), 1u);
+        ASSERT_GE(reverse[0].size(), 2u);
+        const GeoPoint back = exactUtmToGeo(typed);
+        EXPECT_NEAR(back.latitude, reverse[0][0], 1e-9);
+        EXPECT_NEAR(back.longitude, reverse[0][1], 1e-9);
+    }
+}
+
+TEST(Exact, GeodesicAgreesWithGeodSolve) {
+    for (const Ellipsoid* ellipsoid : {&wgs84Grs80, &clarke1866}) {
+        const std::string command =
+            "GeodSolve -i -p 9 -e " + decimals(ellipsoid->a) + " " + decimals(flattening(*ellipsoid));
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i + 1 < std::size(places); ++i) {
+            const GeoPoint& a = places[i].point;
+            const GeoPoint& b = places[i + 1].point;
+            lines.push_back(decimals(a.latitude) + " " + decimals(a.longitude) + " " + decimals(b.latitude) + " " +
+                            decimals(b.longitude));
+        }
+        const auto rows = runTool(command, lines);
+        ASSERT_EQ(rows.size(), lines.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(std::string(places[i].why) + " to " + places[i + 1].why);
+            ASSERT_EQ(rows[i].size(), 3u);
+            const Geodesic ours = exactDistanceAzimuth(places[i].point, places[i + 1].point, *ellipsoid);
+            EXPECT_NEAR(ours.metres, rows[i][2], 0.001);
+            // GeodSolve gives (−180°, 180°]; the program's azimuths run from 0 to 360.
+            const double theirs = rows[i][0] < 0 ? rows[i][0] + 360 : rows[i][0];
+            EXPECT_NEAR(ours.azimuthDeg, theirs, 1e-9);
+            EXPECT_GE(ours.azimuthDeg, 0);
+            EXPECT_LT(ours.azimuthDeg, 360);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tirasol
