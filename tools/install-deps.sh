@@ -4,7 +4,8 @@
 # Runs apt-get as root, or through sudo; does nothing when all is there.
 set -euo pipefail
 
-build=(cmake make g++ pkgconf libgtest-dev libgmock-dev qt6-base-dev libfontconfig-dev fonts-liberation fonts-dejavu-core)
+build=(cmake make g++ pkgconf libgtest-dev libgmock-dev qt6-base-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
+       libgeographiclib-dev geographiclib-tools)
 bench=(libbenchmark-dev proj-bin geographiclib-tools python3 time xvfb xauth dbus-daemon libxcb1-dev pkgconf)
 screenshots=(xvfb xauth x11-apps imagemagick)
 artwork=(gmt gmt-gshhg-low gmt-dcw ghostscript librsvg2-bin imagemagick fonts-liberation)
