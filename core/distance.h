@@ -38,5 +38,10 @@ struct DistanceAzimuth {
 // the order the formulas use them, and which row of the quadrant rule applied.
 [[nodiscard]] DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
                                                  const Ellipsoid& ellipsoid, Working& working);
+// For callers written once for both: keeps nothing.
+[[nodiscard]] inline DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
+                                                        const Ellipsoid& ellipsoid, NoWorking) {
+    return geoDistanceAzimuth(first, second, ellipsoid);
+}
 
 }  // namespace tirasol

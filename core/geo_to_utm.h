@@ -30,5 +30,7 @@ namespace tirasol {
 // the order the formulas use them: the same operations, so the same results
 // bit for bit.
 [[nodiscard]] UtmPoint geoToUtm(const GeoPoint& point, double zone, Working& working);
+// For callers written once for both: keeps nothing.
+[[nodiscard]] inline UtmPoint geoToUtm(const GeoPoint& point, double zone, NoWorking) { return geoToUtm(point, zone); }
 
 }  // namespace tirasol

@@ -24,6 +24,8 @@ namespace tirasol {
 [[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm);
 // The same, keeping every value it forms from its inputs in `working`, in order.
 [[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm, Working& working);
+// For callers written once for both: keeps nothing.
+[[nodiscard]] inline GeoPoint utmToGeo(const UtmPoint& utm, NoWorking) { return utmToGeo(utm); }
 
 // Whole degrees, minutes and seconds of a latitude: degrees = floor(φ), the
 // remainder counted upward from them; minutes and seconds are cut, never
@@ -32,11 +34,13 @@ namespace tirasol {
 // The same, keeping the split in `working`, the fraction of a second that is
 // cut off included.
 [[nodiscard]] DmsAngle latitudeToDms(double latitude, Working& working);
+[[nodiscard]] inline DmsAngle latitudeToDms(double latitude, NoWorking) { return latitudeToDms(latitude); }
 
 // Whole degrees, minutes and seconds of a longitude: degrees truncated toward
 // zero, minutes and seconds from the absolute remainder and cut, so a west
 // longitude shows negative degrees and positive minutes and seconds.
 [[nodiscard]] DmsAngle longitudeToDms(double longitude);
 [[nodiscard]] DmsAngle longitudeToDms(double longitude, Working& working);
+[[nodiscard]] inline DmsAngle longitudeToDms(double longitude, NoWorking) { return longitudeToDms(longitude); }
 
 }  // namespace tirasol

@@ -88,18 +88,43 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
     return std::nullopt;
 }
 
-std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid, char decimalMark) {
+namespace {
+
+template <typename Record>
+std::variant<Message, Results> calcularWith(const Texts& texts, const Ellipsoid& ellipsoid, char decimalMark,
+                                            Record&& record) {
     const Numbers numbers = readTexts(texts);
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
+    const GeoPoint first = station(numbers, 0);
+    const GeoPoint second = station(numbers, 6);
+    record({"φ1, latitud de la primera estación (grados)", "φ1 = g + (m + s/60) / 60", "", first.latitude});
+    record({"λ1, longitud de la primera estación (grados)", "λ1 = g − (m + s/60) / 60 (oeste negativo)", "",
+            first.longitude});
+    record({"φ2, latitud de la segunda estación (grados)", "φ2 = g + (m + s/60) / 60", "", second.latitude});
+    record({"λ2, longitud de la segunda estación (grados)", "λ2 = g − (m + s/60) / 60 (oeste negativo)", "",
+            second.longitude});
+    record({"a, semieje mayor del elipsoide (m)", "a", "", ellipsoid.a});
+    record({"e², primera excentricidad al cuadrado", "e²", "", ellipsoid.e2});
     // The range tests admit finite numbers only, and every intermediate value
     // of the computation is finite for them; the test below is a safeguard.
-    const DistanceAzimuth value = geoDistanceAzimuth(station(numbers, 0), station(numbers, 6), ellipsoid);
+    const DistanceAzimuth value = geoDistanceAzimuth(first, second, ellipsoid, record);
     if (!std::isfinite(value.distanceKm) || (value.hasAzimuth && !std::isfinite(value.azimuthDeg))) {
         return outOfRangeMessage;
     }
-    return Results{value, numberToText(value.distanceKm, decimalMark),
+    return Results{first, second, value, numberToText(value.distanceKm, decimalMark),
                    value.hasAzimuth ? numberToText(value.azimuthDeg, decimalMark) : std::string()};
+}
+
+}  // namespace
+
+std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid, char decimalMark) {
+    return calcularWith(texts, ellipsoid, decimalMark, NoWorking{});
+}
+
+std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid, char decimalMark,
+                                        Working& working) {
+    return calcularWith(texts, ellipsoid, decimalMark, working);
 }
 
 }  // namespace tirasol::calculate

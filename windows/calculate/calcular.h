@@ -10,6 +10,7 @@
 
 #include "core/distance.h"
 #include "core/types.h"
+#include "core/working.h"
 #include "windows/common/message.h"
 
 namespace tirasol::calculate {
@@ -32,6 +33,8 @@ struct Numbers {
 [[nodiscard]] std::optional<Message> firstFailedTest(const Numbers& numbers);
 
 struct Results {
+    GeoPoint first;   // the stations in decimal degrees
+    GeoPoint second;
     DistanceAzimuth value;
     std::string text13;  // the distance in kilometres
     std::string text14;  // the azimuth in degrees; empty when there is none
@@ -39,5 +42,10 @@ struct Results {
 
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid,
                                                       char decimalMark);
+
+// The same, keeping its working: the stations in decimal degrees and every
+// step of the distance and the azimuth.
+[[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid,
+                                                      char decimalMark, Working& working);
 
 }  // namespace tirasol::calculate

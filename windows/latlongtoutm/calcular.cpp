@@ -66,17 +66,37 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
     return std::nullopt;
 }
 
-std::variant<Message, Results> calcular(const Texts& texts, char decimalMark) {
+namespace {
+
+template <typename Record>
+std::variant<Message, Results> calcularWith(const Texts& texts, char decimalMark, Record&& record) {
     const Numbers numbers = readTexts(texts);
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const GeoPoint point{dmsToDegrees(numbers.latitude), westDmsToDegrees(numbers.longitude)};
-    const UtmPoint utm = geoToUtm(point, numbers.zone);
+    record({"φ°, latitud en grados", "φ° = g + (m + s/60) / 60", "", point.latitude});
+    record({"λ°, longitud en grados", "λ° = g − (m + s/60) / 60 (oeste negativo)", "", point.longitude});
+    record({"Zona", "número de la zona elegida", "", numbers.zone});
+    const UtmPoint utm = geoToUtm(point, numbers.zone, record);
     // Only a field beyond the double range or absurd negative longitude
     // minutes or seconds get here with a result outside the number range.
     if (!std::isfinite(utm.easting) || !std::isfinite(utm.northing)) return outOfRangeMessage;
-    return Results{utm, numberToText(roundHalfUp(utm.easting, 2), decimalMark),
-                   numberToText(roundHalfUp(utm.northing, 2), decimalMark)};
+    const double easting = roundHalfUp(utm.easting, 2);
+    const double northing = roundHalfUp(utm.northing, 2);
+    record({"Este mostrado (m)", "piso(E × 100 + 0.5) / 100", "", easting});
+    record({"Norte mostrado (m)", "piso(N × 100 + 0.5) / 100", "", northing});
+    return Results{point, utm, easting, northing, numberToText(easting, decimalMark),
+                   numberToText(northing, decimalMark)};
+}
+
+}  // namespace
+
+std::variant<Message, Results> calcular(const Texts& texts, char decimalMark) {
+    return calcularWith(texts, decimalMark, NoWorking{});
+}
+
+std::variant<Message, Results> calcular(const Texts& texts, char decimalMark, Working& working) {
+    return calcularWith(texts, decimalMark, working);
 }
 
 }  // namespace tirasol::latlongtoutm

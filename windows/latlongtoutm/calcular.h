@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/types.h"
+#include "core/working.h"
 #include "windows/common/message.h"
 
 namespace tirasol::latlongtoutm {
@@ -36,12 +37,19 @@ struct Numbers {
 [[nodiscard]] std::optional<Message> firstFailedTest(const Numbers& numbers);
 
 struct Results {
-    UtmPoint utm;       // single-precision easting and northing, unrounded
-    std::string text4;  // easting rounded half up to centimetres
-    std::string text5;  // northing, likewise
+    GeoPoint point;           // latitude and longitude in decimal degrees, as projected
+    UtmPoint utm;             // single-precision easting and northing, unrounded
+    double shownEasting = 0;  // rounded half up to centimetres
+    double shownNorthing = 0;
+    std::string text4;  // the easting as shown
+    std::string text5;  // the northing as shown
 };
 
 // The whole "Calcular": a message to show, or the results to write.
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, char decimalMark);
+
+// The same, keeping its working: the conversions to decimal degrees, every
+// step of the projection and the roundings of what is shown.
+[[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, char decimalMark, Working& working);
 
 }  // namespace tirasol::latlongtoutm

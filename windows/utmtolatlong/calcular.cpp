@@ -45,17 +45,25 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
     return std::nullopt;
 }
 
-std::variant<Message, Results> calcular(const Texts& texts) {
+namespace {
+
+template <typename Record>
+std::variant<Message, Results> calcularWith(const Texts& texts, Record&& record) {
     const Numbers numbers = readTexts(texts);
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
-    const GeoPoint point = utmToGeo({numbers.easting, numbers.northing, numbers.zone});
-    const DmsAngle latitude = latitudeToDms(point.latitude);
-    const DmsAngle longitude = longitudeToDms(point.longitude);
+    const UtmPoint utm{numbers.easting, numbers.northing, numbers.zone};
+    record({"E, este (m)", "dato", "", utm.easting});
+    record({"N, norte (m)", "dato", "", utm.northing});
+    record({"Zona", "número de la zona elegida", "", utm.zone});
+    const GeoPoint point = utmToGeo(utm, record);
+    const DmsAngle latitude = latitudeToDms(point.latitude, record);
+    const DmsAngle longitude = longitudeToDms(point.longitude, record);
     // An easting or northing beyond the double range, or one so large that the
     // series overflows, writes nothing.
     if (!isFinite(latitude) || !isFinite(longitude)) return outOfRangeMessage;
-    return Results{point,
+    return Results{utm,
+                   point,
                    latitude,
                    longitude,
                    numberToText(latitude.degrees),
@@ -65,5 +73,11 @@ std::variant<Message, Results> calcular(const Texts& texts) {
                    twoDigitText(longitude.minutes),
                    twoDigitText(longitude.seconds)};
 }
+
+}  // namespace
+
+std::variant<Message, Results> calcular(const Texts& texts) { return calcularWith(texts, NoWorking{}); }
+
+std::variant<Message, Results> calcular(const Texts& texts, Working& working) { return calcularWith(texts, working); }
 
 }  // namespace tirasol::utmtolatlong

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/types.h"
+#include "core/working.h"
 #include "windows/common/message.h"
 
 namespace tirasol::utmtolatlong {
@@ -37,12 +38,17 @@ struct Numbers {
 // Text3 (latitude), Text7, Text8, Text9 (longitude). Degrees as plain numbers,
 // minutes and seconds as two digits; no decimal mark, so no locale.
 struct Results {
-    GeoPoint point;
+    UtmPoint utm;    // the position converted
+    GeoPoint point;  // its latitude and longitude in decimal degrees
     DmsAngle latitude;
     DmsAngle longitude;
     std::string text1, text2, text3, text7, text8, text9;
 };
 
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts);
+
+// The same, keeping its working: the numbers read, every step of the inverse
+// projection and of the splits into degrees, minutes and seconds.
+[[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, Working& working);
 
 }  // namespace tirasol::utmtolatlong
