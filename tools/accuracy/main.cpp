@@ -1,0 +1,158 @@
+// How far the program's results lie from the exact values over Mexico: the
+// largest and the median difference of each result, measured through the
+// windows' own "Calcular" on a grid of points typed in whole minutes, each in
+// the zone whose origin meridian is nearest, as a user would pick it.
+//
+//   tirasol-accuracy [STEP_MINUTES]     (default 15: a grid every 15′)
+//
+// Geographic to UTM: every grid point. UTM to geographic: near every grid
+// point, a position to the centimetre moved from it by up to 500 m north and
+// east at random, so that the fractions of a second that the window cuts are
+// spread as a user's would be (positions of whole seconds come back one
+// second less, nearly 31 m, every time). Distance and azimuth: pairs of grid
+// points drawn at random, on both ellipsoids. The random draws use fixed
+// seeds, so the figures repeat.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/accuracy.h"
+#include "core/conventions.h"
+#include "core/exact.h"
+#include "windows/calculate/calcular.h"
+#include "windows/latlongtoutm/calcular.h"
+#include "windows/utmtolatlong/calcular.h"
+
+namespace {
+
+using namespace tirasol;
+
+// Mexico's extent: 14.5° to 32.7° N, 86.7° to 117.1° W.
+constexpr int southMinutes = 14 * 60 + 30;
+constexpr int northMinutes = 32 * 60 + 42;
+constexpr int eastMinutes = 86 * 60 + 42;
+constexpr int westMinutes = 117 * 60 + 6;
+
+struct GridPoint {
+    int latitudeMinutes;
+    int longitudeMinutes;  // west, positive
+
+    [[nodiscard]] GeoPoint point() const { return {latitudeMinutes / 60.0, -longitudeMinutes / 60.0}; }
+};
+
+// The zone whose origin meridian is nearest a longitude.
+[[nodiscard]] int nearestZone(double longitude) { return static_cast<int>(std::floor((longitude + 180) / 6)) + 1; }
+
+// The magnitudes of one difference over all the points.
+class Spread {
+public:
+    void add(double difference) { magnitudes_.push_back(std::fabs(difference)); }
+    [[nodiscard]] double largest() const { return *std::max_element(magnitudes_.begin(), magnitudes_.end()); }
+    [[nodiscard]] double median() {
+        std::nth_element(magnitudes_.begin(), magnitudes_.begin() + magnitudes_.size() / 2, magnitudes_.end());
+        return magnitudes_[magnitudes_.size() / 2];
+    }
+    [[nodiscard]] std::size_t count() const { return magnitudes_.size(); }
+
+private:
+    std::vector<double> magnitudes_;
+};
+
+void report(const char* what, Spread& spread, const char* unit, int decimals) {
+    std::printf("| %s | %.*f %s | %.*f %s | %zu |\n", what, decimals, spread.largest(), unit, decimals,
+                spread.median(), unit, spread.count());
+}
+
+[[nodiscard]] std::string text(int value) { return std::to_string(value); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int step = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    std::vector<GridPoint> grid;
+    for (int lat = southMinutes; lat <= northMinutes; lat += step) {
+        for (int lon = eastMinutes; lon <= westMinutes; lon += step) grid.push_back({lat, lon});
+    }
+
+    Spread easting, northing, latitudeComputed, longitudeComputed, latitudeShown, longitudeShown;
+    std::mt19937_64 offsets(1866);
+    std::uniform_real_distribution<double> offset(0, 500);
+    for (const GridPoint& g : grid) {
+        const int zone = nearestZone(g.point().longitude);
+        const std::string zoneText = "  " + text(zone);
+        const std::string lat[3] = {text(g.latitudeMinutes / 60), text(g.latitudeMinutes % 60), "0"};
+        const std::string lon[3] = {text(-(g.longitudeMinutes / 60)), text(g.longitudeMinutes % 60), "0"};
+        const auto forward = latlongtoutm::calcular({{lat[0], lat[1], lat[2]}, {lon[0], lon[1], lon[2]}, zoneText}, '.');
+        if (const auto* results = std::get_if<latlongtoutm::Results>(&forward)) {
+            for (const Comparison& c : compareGeoToUtm(results->point, zone, results->shownEasting,
+                                                       results->shownNorthing)) {
+                (c.quantity == "Este" ? easting : northing).add(c.differences.at(0).value);
+            }
+        }
+
+        const UtmPoint exact = exactGeoToUtm(g.point(), zone);
+        char typedEasting[32];
+        char typedNorthing[32];
+        std::snprintf(typedEasting, sizeof typedEasting, "%.2f", exact.easting + offset(offsets));
+        std::snprintf(typedNorthing, sizeof typedNorthing, "%.2f", exact.northing + offset(offsets));
+        const auto inverse = utmtolatlong::calcular({typedEasting, typedNorthing, "   " + text(zone)});
+        if (const auto* results = std::get_if<utmtolatlong::Results>(&inverse)) {
+            const auto rows = compareUtmToGeo(results->utm, results->point, results->latitude, results->longitude);
+            // The metres on the ground are the second difference of each row.
+            latitudeComputed.add(rows.at(0).differences.at(1).value);
+            longitudeComputed.add(rows.at(1).differences.at(1).value);
+            latitudeShown.add(rows.at(2).differences.at(1).value);
+            longitudeShown.add(rows.at(3).differences.at(1).value);
+        }
+    }
+
+    std::printf("Grid every %d′ over 14° 30′ to 32° 42′ N, 86° 42′ to 117° 06′ W: %zu points.\n\n", step, grid.size());
+    std::printf("| result | largest difference | median difference | points |\n|---|---|---|---|\n");
+    report("Este (geo → UTM)", easting, "m", 3);
+    report("Norte (geo → UTM)", northing, "m", 3);
+    report("Latitud calculada (UTM → geo)", latitudeComputed, "m", 3);
+    report("Longitud calculada (UTM → geo)", longitudeComputed, "m", 3);
+    report("Latitud mostrada, segundos truncados (UTM → geo)", latitudeShown, "m", 2);
+    report("Longitud mostrada, segundos truncados (UTM → geo)", longitudeShown, "m", 2);
+
+    std::mt19937_64 random(2002);
+    std::uniform_int_distribution<std::size_t> pick(0, grid.size() - 1);
+    constexpr int pairs = 20000;
+    for (const auto& [name, ellipsoid] : {std::pair{"WGS84 / GRS80", wgs84Grs80}, std::pair{"Clarke 1866", clarke1866}}) {
+        Spread metres, perMille, azimuthSeconds, otherQuadrantSeconds;
+        for (int i = 0; i < pairs; ++i) {
+            const GridPoint a = grid[pick(random)];
+            const GridPoint b = grid[pick(random)];
+            calculate::Texts texts;
+            const std::string fields[12] = {text(a.latitudeMinutes / 60),      text(a.latitudeMinutes % 60), "0",
+                                            text(-(a.longitudeMinutes / 60)), text(a.longitudeMinutes % 60), "0",
+                                            text(b.latitudeMinutes / 60),      text(b.latitudeMinutes % 60), "0",
+                                            text(-(b.longitudeMinutes / 60)), text(b.longitudeMinutes % 60), "0"};
+            for (int f = 0; f < 12; ++f) texts.fields[f] = fields[f];
+            const auto outcome = calculate::calcular(texts, ellipsoid, '.');
+            const auto* results = std::get_if<calculate::Results>(&outcome);
+            if (results == nullptr) continue;
+            const auto rows = compareDistanceAzimuth(results->first, results->second, ellipsoid, results->value);
+            metres.add(rows.at(0).differences.at(0).value);
+            perMille.add(rows.at(0).differences.at(1).value);
+            if (!rows.at(1).differences.empty()) {
+                const bool other = rows.at(1).cause.find("cae en el cuadrante") != std::string::npos;
+                (other ? otherQuadrantSeconds : azimuthSeconds).add(rows.at(1).differences.at(1).value);
+            }
+        }
+        std::printf("\nDistance and azimuth on %s, %d pairs of grid points:\n\n", name, pairs);
+        std::printf("| result | largest difference | median difference | pairs |\n|---|---|---|---|\n");
+        report("Distancia", metres, "m", 2);
+        report("Distancia", perMille, "‰", 3);
+        report("Azimut, en el cuadrante verdadero", azimuthSeconds, "″", 1);
+        if (otherQuadrantSeconds.count() > 0) {
+            report("Azimut, verdadero en otro cuadrante", otherQuadrantSeconds, "″", 1);
+        }
+    }
+    return 0;
+}
