@@ -14,6 +14,10 @@
 #include "core/types.h"
 #include "core/working.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tirasol {
 
 // The two decimal constants used in place of pi. Neither is to be replaced by
@@ -46,22 +50,30 @@ inline constexpr double utmFalseEasting = 500000;
 // Two-digit pattern for whole minutes and seconds: 7 → "07", 45 → "45".
 [[nodiscard]] std::string twoDigitText(double wholeValue);
 
-// std::floor of a rounding's sum value × 10ⁿ + 0.5, bit for bit, in plain
-// double arithmetic: below 2^51 in magnitude, adding and then subtracting
-// 1.5 × 2^52 leaves the nearest whole number (the sum lies where doubles are
-// one apart), and where that is above the sum the floor is one less; the one
-// is taken off as a product of the comparison, not through a branch, which
-// real data would take either way at random. On x86-64 without SSE4.1
-// std::floor is a library call, and a round trip through a 64-bit integer
-// costs more than the rest of the rounding.
-// Larger values, infinities and NaN go to std::floor. The one value where
-// this differs from std::floor, −0 (it gives +0), is never such a sum: x + 0.5
-// is +0 when x is −0.5.
+// std::floor of a rounding's sum, value × 10ⁿ + 0.5, bit for bit: the one
+// speed device of the computations. On x86-64 without SSE4.1, std::floor goes
+// through a 64-bit integer, which costs more than the rest of the rounding;
+// there the floor is taken in an SSE2 register instead: below 2^51 in
+// magnitude, adding and then subtracting 1.5 × 2^52 leaves the nearest whole
+// number (the sum lies where doubles are one apart), and where that is above
+// the sum the floor is one less. The one is taken off through a compare mask,
+// not a branch: which way it goes is a coin toss on real data, and the
+// compiler turns the same test written in plain C++ into a branch. Larger
+// values, infinities and NaN go to std::floor. The one value where this
+// differs from std::floor, −0 (it gives +0), is never such a sum: x + 0.5 is
+// +0 when x is −0.5. Elsewhere (arm64 has a floor instruction) it is
+// std::floor itself.
 [[nodiscard]] inline double floorOfRoundingSum(double sum) {
+#if defined(__SSE2__)
     if (!(std::fabs(sum) < 0x1p51)) return std::floor(sum);
-    constexpr double wholeShift = 0x1.8p52;
-    const double nearest = (sum + wholeShift) - wholeShift;
-    return nearest - (nearest > sum ? 1.0 : 0.0);
+    const __m128d value = _mm_set_sd(sum);
+    const __m128d wholeShift = _mm_set_sd(0x1.8p52);
+    const __m128d nearest = _mm_sub_sd(_mm_add_sd(value, wholeShift), wholeShift);
+    const __m128d oneIfAbove = _mm_and_pd(_mm_cmpgt_sd(nearest, value), _mm_set_sd(1.0));
+    return _mm_cvtsd_f64(_mm_sub_sd(nearest, oneIfAbove));
+#else
+    return std::floor(sum);
+#endif
 }
 
 // floor(value × 10ⁿ + 0.5) / 10ⁿ: an exact half goes up, so 2.125 → 2.13 and

@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
         const std::string zoneText = "  " + text(zone);
         const std::string lat[3] = {text(g.latitudeMinutes / 60), text(g.latitudeMinutes % 60), "0"};
         const std::string lon[3] = {text(-(g.longitudeMinutes / 60)), text(g.longitudeMinutes % 60), "0"};
-        const auto forward = latlongtoutm::calcular({{lat[0], lat[1], lat[2]}, {lon[0], lon[1], lon[2]}, zoneText}, '.');
+        const latlongtoutm::Texts typed{{lat[0], lat[1], lat[2]}, {lon[0], lon[1], lon[2]}, zoneText};
+        const auto forward = latlongtoutm::calcular(typed, '.');
         if (const auto* results = std::get_if<latlongtoutm::Results>(&forward)) {
             for (const Comparison& c : compareGeoToUtm(results->point, zone, results->shownEasting,
                                                        results->shownNorthing)) {
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
     std::mt19937_64 random(2002);
     std::uniform_int_distribution<std::size_t> pick(0, grid.size() - 1);
     constexpr int pairs = 20000;
-    for (const auto& [name, ellipsoid] : {std::pair{"WGS84 / GRS80", wgs84Grs80}, std::pair{"Clarke 1866", clarke1866}}) {
+    const std::pair<const char*, Ellipsoid> ellipsoids[] = {{"WGS84 / GRS80", wgs84Grs80}, {"Clarke 1866", clarke1866}};
+    for (const auto& [name, ellipsoid] : ellipsoids) {
         Spread metres, perMille, azimuthSeconds, otherQuadrantSeconds;
         for (int i = 0; i < pairs; ++i) {
             const GridPoint a = grid[pick(random)];
