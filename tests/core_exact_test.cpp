@@ -5,6 +5,7 @@
 // ellipsoid, flattening, scale factor, origin meridian, false easting, the
 // azimuth's range).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -45,7 +46,9 @@ constexpr Place places[] = {
 // The whitespace-separated numbers of each output line of a tool run on the
 // given input lines.
 std::vector<std::vector<double>> runTool(const std::string& command, const std::vector<std::string>& input) {
-    const std::string inputPath = ::testing::TempDir() + "tirasol_exact_input.txt";
+    // Tests run in parallel processes: each writes its own input file.
+    const std::string inputPath =
+        ::testing::TempDir() + "tirasol_exact_input_" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream file(inputPath);
         for (const std::string& line : input) file << line << '\n';
@@ -64,6 +67,7 @@ std::vector<std::vector<double>> runTool(const std::string& command, const std::
         rows.push_back(numbers);
     }
     EXPECT_EQ(pclose(pipe), 0) << command;
+    std::remove(inputPath.c_str());
     return rows;
 }
 
