@@ -2,7 +2,7 @@
 # Each installs what is missing (as root or with sudo), configures and builds.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench sanitize fuzz wine-test clean
+.PHONY: all deps build run test bench sanitize fuzz wine-test arm64-test clean
 
 all: build
 
@@ -38,6 +38,12 @@ fuzz: deps
 wine-test: deps
 	@tools/install-deps.sh windows
 	tools/wine-test.sh
+
+# The computations, the windows' checks and the batch tool cross-compiled for
+# arm64 and tested under qemu-user, their output byte for byte as on x86-64.
+arm64-test: deps
+	@tools/install-deps.sh arm64
+	tools/arm64-test.sh
 
 clean:
 	rm -rf build

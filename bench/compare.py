@@ -17,12 +17,18 @@ turns, and the median of several runs counts.
   D-Bus session as on a desktop, against a bare Qt window (bench/startup.py),
   and the program's peak memory; the start without a session bus is printed
   too, for comparison.
+
+With --write-outputs it measures nothing: it generates the points and writes
+what the batch tool, given as a command (--cli), prints for each recorded
+command, so that another build (tools/arm64-test.sh) can be held to the same
+checksums.
 """
 import argparse
 import hashlib
 import json
 import os
 import random
+import shlex
 import statistics
 import subprocess
 import sys
@@ -46,11 +52,11 @@ def decimal(degrees, minutes, seconds):
     return degrees + minutes / 60 + seconds / 3600
 
 
-def generate(folder, count):
+def generate(folder, count, with_long_line=True):
     """Points of zone 13, latitudes 14° to 33° N, in each tool's input form."""
     os.makedirs(folder, exist_ok=True)
     long_line = os.path.join(folder, "long-line.txt")
-    if not os.path.exists(long_line):
+    if with_long_line and not os.path.exists(long_line):
         # One line of 100 MB: blanks between the six fields of a point.
         with open(long_line, "w") as f:
             f.write("24 30 0" + " " * 100_000_000 + "-104 40 0\n")
@@ -161,6 +167,17 @@ def whole_process(report, cli, data, repeats):
                peak <= 5 * 1024)
 
 
+# The commands whose outputs on the standard million points are recorded in
+# expected-output.sha256, each by its name there: its arguments and its input.
+OUTPUT_COMMANDS = {
+    "geo2utm": (["geo2utm", "--zone", "13"], "geo.txt"),
+    "geo2utm-full": (["geo2utm", "--zone", "13", "--full"], "geo.txt"),
+    "utm2geo": (["utm2geo", "--zone", "13"], "utm.txt"),
+    "distance": (["distance"], "distance.txt"),
+    "distance-clarke": (["distance", "--ellipsoid", "clarke1866"], "distance.txt"),
+}
+
+
 def same_output(report, cli, data, points):
     """The outputs of every command against the checksums recorded before the
     batch tool was made faster (for the standard million points only)."""
@@ -169,24 +186,31 @@ def same_output(report, cli, data, points):
         return
     with open(os.path.join(HERE, "expected-output.sha256")) as f:
         expected = dict(line.split()[::-1] for line in f if line.strip())
-    commands = {
-        "geo2utm": (["geo2utm", "--zone", "13"], "geo.txt"),
-        "geo2utm-full": (["geo2utm", "--zone", "13", "--full"], "geo.txt"),
-        "utm2geo": (["utm2geo", "--zone", "13"], "utm.txt"),
-        "distance": (["distance"], "distance.txt"),
-        "distance-clarke": (["distance", "--ellipsoid", "clarke1866"], "distance.txt"),
-    }
     differing = []
     output = os.path.join(data, "output.txt")
-    for name, (arguments, input_name) in commands.items():
+    for name, (arguments, input_name) in OUTPUT_COMMANDS.items():
         run_once([cli, *arguments], os.path.join(data, input_name), output)
         with open(output, "rb") as f:
             if hashlib.sha256(f.read()).hexdigest() != expected[name]:
                 differing.append(name)
-    report.add("output byte for byte as recorded (5 commands)", f"{len(commands) - len(differing)} of {len(commands)}",
-               "all", not differing)
+    count = len(OUTPUT_COMMANDS)
+    report.add(f"output byte for byte as recorded ({count} commands)", f"{count - len(differing)} of {count}", "all",
+               not differing)
     for name in differing:
         print(f"  {name}: output differs from the recorded checksum")
+
+
+def write_outputs(cli_command, data, folder):
+    """Each recorded command's standard output in folder/<name> and its
+    standard error in folder/<name>.err."""
+    os.makedirs(folder, exist_ok=True)
+    for name, (arguments, input_name) in OUTPUT_COMMANDS.items():
+        path = os.path.join(folder, name)
+        with open(os.path.join(data, input_name), "rb") as source, open(path, "wb") as out, \
+                open(path + ".err", "wb") as err:
+            status = subprocess.call([*cli_command, *arguments], stdin=source, stdout=out, stderr=err)
+        if status not in (0, 1):
+            sys.exit(f"{' '.join(cli_command + arguments)} failed with status {status}")
 
 
 def measure_start(session, map_wait, program, bare, runs):
@@ -227,13 +251,24 @@ def program_start(report, map_wait, program, bare, runs):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", required=True, help="the bench build directory")
+    parser.add_argument("--build", help="the bench build directory")
     parser.add_argument("--data", required=True)
     parser.add_argument("--points", type=int, default=1_000_000)
     parser.add_argument("--repeats", type=int, default=5)
     parser.add_argument("--startup-runs", type=int, default=21)
+    parser.add_argument("--write-outputs", metavar="FOLDER",
+                        help="only generate the points and write each recorded command's output into FOLDER")
+    parser.add_argument("--cli", help="with --write-outputs: the batch tool's command line, split as a shell does")
     args = parser.parse_args()
 
+    if args.write_outputs:
+        if not args.cli:
+            parser.error("--write-outputs needs --cli")
+        generate(args.data, args.points, with_long_line=False)
+        write_outputs(shlex.split(args.cli), args.data, args.write_outputs)
+        return 0
+    if not args.build:
+        parser.error("--build is required")
     cli = os.path.join(args.build, "tirasol-cli")
     generate(args.data, args.points)
     print(f"{args.points} points; medians of {args.repeats} runs (process), {args.startup_runs} starts")

@@ -69,6 +69,47 @@ TEST(LineSplitter, SplitsLinesAndFields) {
     }
 }
 
+// Runs of field bytes of every length up to three blocks of sixteen, each
+// ended by each kind of separator, fed whole and in pieces that cut the runs at
+// shifting places. Where the processor has SSE2 the splitter looks for a run's
+// end sixteen bytes at a time, elsewhere (arm64) byte by byte: either way the
+// field must end at the same byte, wherever the separator falls in a block or
+// in the bytes after the last whole one.
+TEST(LineSplitter, EndsAFieldRunAtTheSeparatorWhereverItFalls) {
+    // Field bytes next to the separators in value, NUL, and bytes that are not text.
+    const std::string fieldBytes("a\0\x08\x0b\x1f!+-:<\x7f\x80\xff", 13);
+    struct SeparatorCase {
+        const char* why;
+        std::string separator;
+        bool endsTheLine;    // the run and "y" come out as two lines
+        bool isFieldByte;    // the run, the separator and "y" are one field
+    };
+    const SeparatorCase separators[] = {
+        {"blank", " ", false, false},
+        {"tab", "\t", false, false},
+        {"comma", ",", false, false},
+        {"semicolon", ";", false, false},
+        {"comma between blanks", " , ", false, false},
+        {"LF", "\n", true, false},
+        {"CR LF", "\r\n", true, false},
+        {"a lone CR belongs to the field", "\r", false, true},
+    };
+    for (const SeparatorCase& c : separators) {
+        SCOPED_TRACE(c.why);
+        for (std::size_t length = 1; length <= 48; ++length) {
+            std::string run;
+            for (std::size_t i = 0; i < length; ++i) run += fieldBytes[i % fieldBytes.size()];
+            std::vector<std::string> expected = {"2:" + run + "|y"};
+            if (c.endsTheLine) expected = {"1:" + run, "1:y"};
+            if (c.isFieldByte) expected = {"1:" + run + c.separator + "y"};
+            for (const std::size_t piece : {0, 7, 16, 17}) {
+                EXPECT_EQ(split(run + c.separator + "y\n", piece), expected)
+                    << "run of " << length << ", piece " << piece;
+            }
+        }
+    }
+}
+
 TEST(LineSplitter, CountsEveryFieldButKeepsTwelve) {
     std::string input;
     for (int i = 0; i < 20; ++i) input += std::to_string(i) + " ";

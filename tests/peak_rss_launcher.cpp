@@ -6,6 +6,11 @@
 // launcher is small and freshly started: what it reports is the program's own
 // peak. It closes its standard streams after the start so that a pipe's end is
 // seen as soon as the program itself lets go of it.
+//
+// An ignored SIGPIPE is set again before the program starts. On this machine
+// that changes nothing; under qemu-user (the arm64 tests) the emulator keeps a
+// signal it was started with ignored only in its own table, so without this
+// the program would start with SIGPIPE at its default after all.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +22,10 @@
 int main(int argc, char** argv) {
     if (argc < 2) return 126;
     ::fcntl(3, F_SETFD, FD_CLOEXEC);
+    struct sigaction brokenPipe {};
+    if (::sigaction(SIGPIPE, nullptr, &brokenPipe) == 0 && brokenPipe.sa_handler == SIG_IGN) {
+        ::signal(SIGPIPE, SIG_IGN);
+    }
     const pid_t pid = ::fork();
     if (pid < 0) return 126;
     if (pid == 0) {
