@@ -191,11 +191,11 @@ TEST_F(CalculateWindow, RefusesInTheOrderOfItsTestsAndChangesNothing) {
         {withField(12, "-3"), secondRange, "Text12: negative seconds"},
         {withField(1, "0", withField(2, "", withField(3, "abc"))), firstLatitudeMissing,
          "Text1-3: zero, empty and letters all count as 0"},
-        {withField(4, "-104", withField(5, "59", withField(6, "45"))), firstLongitudeMissing,
-         "Text4-6: -104 59 45 adds up to zero"},
+        {withField(4, "-0", withField(5, "", withField(6, "0"))), firstLongitudeMissing,
+         "Text4-6: -0, empty and 0 all count as 0"},
         {withField(7, "0", withField(8, "0", withField(9, "0"))), secondLatitudeMissing, "Text7-9: 0 0 0"},
-        {withField(10, "-104", withField(11, "59", withField(12, "45"))), secondLongitudeMissing,
-         "Text10-12: -104 59 45 adds up to zero"},
+        {withField(10, "00", withField(11, "00", withField(12, "00"))), secondLongitudeMissing,
+         "Text10-12: left at 00"},
         // Order: the first station before the second, ranges before missing
         // values.
         {untouched, firstLatitudeMissing, "untouched window"},
@@ -222,6 +222,36 @@ TEST_F(CalculateWindow, RefusesInTheOrderOfItsTestsAndChangesNothing) {
         ASSERT_EQ(messages.shown.size(), 1u);
         expectMessage(messages.shown[0], c.expected);
         EXPECT_EQ(state(), before);
+    }
+}
+
+// A longitude whose minutes and seconds add up to its degrees was typed:
+// only three zeros count as not entered. The texts are those of
+// tools/reference/tirasol_reference.py distance, WGS84.
+TEST_F(CalculateWindow, LongitudesWhoseNumbersSumToZeroAreComputed) {
+    const struct {
+        Stations stations;
+        const char* km;
+        const char* azimuth;
+        const char* why;
+    } cases[] = {
+        {withField(4, "-100", withField(5, "45", withField(6, "55"))), "300.825937317", "297.5141",
+         "first station -100 45 55"},
+        {withField(10, "-86", withField(11, "30", withField(12, "56"))), "1322.846135948", "81.9128",
+         "second station -86 30 56"},
+        {withField(4, "-107", withField(5, "51", withField(6, "56"))), "492.139288763", "73.0756",
+         "first station -107 51 56"},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        enter(c.stations);
+
+        click(self, "Command1");
+
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(field("Text13")->text(), c.km);
+        EXPECT_EQ(field("Text14")->text(), c.azimuth);
     }
 }
 

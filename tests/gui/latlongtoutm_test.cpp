@@ -170,7 +170,7 @@ const Refusal refusals[] = {
     {"LatitudeNotTyped", {"abc", "", "00", "-104", "40", "0"}, "  13",
      "Error en la entrada de Datos. Por favor teclee los valores de la latitud para proceder al cálculo",
      MessageIcon::Error, "Error de Datos"},
-    {"LongitudeCancelsOut", {"24", "30", "0", "-1", "0.5", "0.5"}, "  13",
+    {"LongitudeNotTyped", {"24", "30", "0", "", "-0", "abc"}, "  13",
      "Error en la entrada de Datos. Por favor teclee los valores de la longitud para proceder al cálculo",
      MessageIcon::Error, "Data Error"},
     {"NoZone", typical, "",
@@ -213,6 +213,31 @@ TEST_P(LatLongToUtmRefusalTest, ShowsItsMessageAndChangesNoField) {
 
 INSTANTIATE_TEST_SUITE_P(Tests, LatLongToUtmRefusalTest, ::testing::ValuesIn(refusals),
                          [](const auto& row) { return std::string(row.param.why); });
+
+// A longitude whose minutes and seconds add up to its degrees was typed:
+// only three zeros count as not entered. The texts are those of
+// tools/reference/tirasol_reference.py forward.
+TEST_F(LatLongToUtmTest, LongitudesWhoseNumbersSumToZeroAreConverted) {
+    const struct {
+        Angles angles;
+        const char* zone;
+        const char* easting;
+        const char* northing;
+    } cases[] = {
+        {{"24", "30", "0", "-100", "45", "55"}, "  14", "321130.44", "2710572.75"},
+        {{"24", "30", "0", "-86", "30", "56"}, "  16", "549082.38", "2709516"},
+        {{"24", "30", "0", "-107", "51", "56"}, "  13", "209593.41", "2712443.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angles[3]);
+        type(c.angles);
+        pick(c.zone);
+        calcular();
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(field("Text4")->text(), c.easting);
+        EXPECT_EQ(field("Text5")->text(), c.northing);
+    }
+}
 
 TEST_F(LatLongToUtmTest, CalcularOnAFreshWindowAsksForTheLatitude) {
     QTest::keyClick(field("Text1"), Qt::Key_Return);
