@@ -427,6 +427,66 @@ TEST_F(CalculateWindow, BackToTheMenuKeepsEntriesResultsAndEllipsoid) {
     }
 }
 
+// The window opens with the focus on "Calcular": Enter there computes. Enter,
+// keypad Enter and Space on a focused button press it, as a click does; no
+// button becomes the default for all that.
+TEST_F(CalculateWindow, EnterOrSpaceOnAFocusedButtonPressesIt) {
+    open();
+    // Set, not typed, so that the focus stays where the window put it.
+    for (std::size_t i = 0; i < mexicoToGuadalajara.size(); ++i) {
+        field(stationFields[i])->setText(mexicoToGuadalajara[i]);
+    }
+    ProgramWindow* w = window(self);
+    ASSERT_EQ(w->focusWidget(), control<QPushButton>(self, "Command1"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(field("Text13")->text(), "458.960637798");
+    EXPECT_TRUE(messages.shown.empty());
+
+    enum class Effect { Computes, ShowsInformation, Resets, ReturnsToMenu };
+    const struct {
+        const char* button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Effect effect;
+        const char* why;
+    } cases[] = {
+        {"Command1", Qt::Key_Enter, Qt::KeypadModifier, Effect::Computes, "keypad Enter on \"Calcular\""},
+        {"Command1", Qt::Key_Space, Qt::NoModifier, Effect::Computes, "Space on \"Calcular\""},
+        {"Command2", Qt::Key_Return, Qt::NoModifier, Effect::ShowsInformation, "Return on \"Información\""},
+        {"Command4", Qt::Key_Enter, Qt::KeypadModifier, Effect::Resets, "keypad Enter on \"Reset\""},
+        {"Command3", Qt::Key_Return, Qt::NoModifier, Effect::ReturnsToMenu, "Return on \"Regresar\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        open();
+        click(self, "Command4");
+        enter(mexicoToGuadalajara);
+        messages.shown.clear();
+
+        pressKeyOnButton(self, c.button, c.key, c.modifiers);
+
+        switch (c.effect) {
+            case Effect::Computes:
+                EXPECT_EQ(field("Text13")->text(), "458.960637798");
+                EXPECT_TRUE(messages.shown.empty());
+                break;
+            case Effect::ShowsInformation:
+                ASSERT_EQ(messages.shown.size(), 1u);
+                EXPECT_EQ(messages.shown[0].title, "Ayuda: cálculo de distancias");
+                break;
+            case Effect::Resets:
+                EXPECT_EQ(field("Text1")->text(), "00");
+                EXPECT_TRUE(messages.shown.empty());
+                break;
+            case Effect::ReturnsToMenu:
+                EXPECT_FALSE(window(self)->isVisible());
+                EXPECT_TRUE(window(WindowId::Form1)->isVisible());
+                break;
+        }
+        expectNoDefaultButton(self);
+    }
+}
+
 TEST_F(CalculateWindow, EnterAndEscapePressNothing) {
     open();
     // Stations "Calcular" would accept, and results "Reset" would change.

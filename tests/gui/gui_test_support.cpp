@@ -50,6 +50,15 @@ void ProgramTest::expectNoDefaultButton(WindowId id) const {
     }
 }
 
+void ProgramTest::pressKeyOnButton(WindowId id, const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    auto* button = control<QPushButton>(id, name);
+    if (!button) return;
+    button->setFocus();
+    ASSERT_EQ(window(id)->focusWidget(), button) << name;
+    QTest::keyClick(window(id)->focusWidget(), key, modifiers);
+    settle();
+}
+
 void ProgramTest::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void typeInto(QLineEdit* field, const QString& text) {

@@ -57,6 +57,9 @@ protected:
     // ignore.
     void pressEnterAndEscape(WindowId id, std::initializer_list<const char*> fields);
     void expectNoDefaultButton(WindowId id) const;
+    // Gives a button the focus and presses a key there, as a keyboard user
+    // does, then lets unloaded windows go.
+    void pressKeyOnButton(WindowId id, const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
     RecordingMessageBoxes messages;
     int endRequests = 0;
