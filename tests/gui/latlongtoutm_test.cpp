@@ -132,6 +132,27 @@ TEST_F(LatLongToUtmTest, EnterPressesCalcular) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The frame of the other two work windows: title, system menu, close and
+// minimise controls and a border that resizes; no maximise control.
+TEST_F(LatLongToUtmTest, HasTheFrameOfTheOtherWorkWindowsWithoutMaximise) {
+    registry->showWindow(WindowId::utmtolatlong);
+    registry->showWindow(WindowId::calculate);
+    for (const WindowId id : {WindowId::latlongtoutm, WindowId::utmtolatlong, WindowId::calculate}) {
+        ProgramWindow* w = window(id);
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        EXPECT_NE(w->minimumSize(), w->maximumSize()) << "a fixed size";
+        EXPECT_EQ(flags, window(WindowId::calculate)->windowFlags());
+    }
+}
+
 // One row per refusal: what is typed, and the message that must come.
 struct Refusal {
     const char* why;
