@@ -5,6 +5,8 @@
 set -euo pipefail
 
 build=(cmake make g++ pkgconf libgtest-dev libgmock-dev qt6-base-dev libfontconfig-dev fonts-liberation fonts-dejavu-core)
+# Qt's own texts in Spanish.
+build+=(qt6-translations-l10n)
 bench=(libbenchmark-dev proj-bin geographiclib-tools python3 time xvfb xauth dbus-daemon libxcb1-dev pkgconf)
 screenshots=(xvfb xauth x11-apps imagemagick)
 artwork=(gmt gmt-gshhg-low gmt-dcw ghostscript librsvg2-bin imagemagick fonts-liberation)

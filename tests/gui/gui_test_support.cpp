@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/qt_translation.h"
+
 namespace tirasol::testing {
 
 void RecordingMessageBoxes::show(QWidget* over, const Message& message) {
@@ -80,6 +82,8 @@ void typeInto(QLineEdit* field, const QString& text) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // As the program does at its start.
+    tirasol::installSpanishQtTexts(application);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
