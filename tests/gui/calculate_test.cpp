@@ -445,45 +445,43 @@ TEST_F(CalculateWindow, EnterOrSpaceOnAFocusedButtonPressesIt) {
     enum class Effect { Computes, ShowsInformation, Resets, ReturnsToMenu };
     const struct {
         const char* button;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
         Effect effect;
-        const char* why;
-    } cases[] = {
-        {"Command1", Qt::Key_Enter, Qt::KeypadModifier, Effect::Computes, "keypad Enter on \"Calcular\""},
-        {"Command1", Qt::Key_Space, Qt::NoModifier, Effect::Computes, "Space on \"Calcular\""},
-        {"Command2", Qt::Key_Return, Qt::NoModifier, Effect::ShowsInformation, "Return on \"Información\""},
-        {"Command4", Qt::Key_Enter, Qt::KeypadModifier, Effect::Resets, "keypad Enter on \"Reset\""},
-        {"Command3", Qt::Key_Return, Qt::NoModifier, Effect::ReturnsToMenu, "Return on \"Regresar\""},
+    } buttons[] = {
+        {"Command1", Effect::Computes},
+        {"Command2", Effect::ShowsInformation},
+        {"Command4", Effect::Resets},
+        {"Command3", Effect::ReturnsToMenu},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        open();
-        click(self, "Command4");
-        enter(mexicoToGuadalajara);
-        messages.shown.clear();
+    for (const auto& c : buttons) {
+        for (const ButtonKey& key : buttonKeys) {
+            SCOPED_TRACE(std::string(key.name) + " on " + c.button);
+            open();
+            click(self, "Command4");
+            enter(mexicoToGuadalajara);
+            messages.shown.clear();
 
-        pressKeyOnButton(self, c.button, c.key, c.modifiers);
+            pressKeyOnButton(self, c.button, key.key, key.modifiers);
 
-        switch (c.effect) {
-            case Effect::Computes:
-                EXPECT_EQ(field("Text13")->text(), "458.960637798");
-                EXPECT_TRUE(messages.shown.empty());
-                break;
-            case Effect::ShowsInformation:
-                ASSERT_EQ(messages.shown.size(), 1u);
-                EXPECT_EQ(messages.shown[0].title, "Ayuda: cálculo de distancias");
-                break;
-            case Effect::Resets:
-                EXPECT_EQ(field("Text1")->text(), "00");
-                EXPECT_TRUE(messages.shown.empty());
-                break;
-            case Effect::ReturnsToMenu:
-                EXPECT_FALSE(window(self)->isVisible());
-                EXPECT_TRUE(window(WindowId::Form1)->isVisible());
-                break;
+            switch (c.effect) {
+                case Effect::Computes:
+                    EXPECT_EQ(field("Text13")->text(), "458.960637798");
+                    EXPECT_TRUE(messages.shown.empty());
+                    break;
+                case Effect::ShowsInformation:
+                    ASSERT_EQ(messages.shown.size(), 1u);
+                    EXPECT_EQ(messages.shown[0].title, "Ayuda: cálculo de distancias");
+                    break;
+                case Effect::Resets:
+                    EXPECT_EQ(field("Text1")->text(), "00");
+                    EXPECT_TRUE(messages.shown.empty());
+                    break;
+                case Effect::ReturnsToMenu:
+                    EXPECT_FALSE(window(self)->isVisible());
+                    EXPECT_TRUE(window(WindowId::Form1)->isVisible());
+                    break;
+            }
+            expectNoDefaultButton(self);
         }
-        expectNoDefaultButton(self);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/qt_translation.h"
 
@@ -62,6 +63,26 @@ void ProgramTest::pressKeyOnButton(WindowId id, const char* name, Qt::Key key, Q
 }
 
 void ProgramTest::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+SeenBox answerMessageBox(QWidget* opener) {
+    // The box runs its own event loop inside the click; a timer started
+    // before it finds the box there.
+    SeenBox seen;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        closer.stop();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        seen = {box->text(), box->windowTitle(), ok ? ok->text() : QString(), box->icon(),
+                static_cast<int>(box->buttons().size())};
+        if (ok) ok->click();
+    });
+    closer.start();
+    QTest::mouseClick(opener, Qt::LeftButton);
+    return seen;
+}
 
 void typeInto(QLineEdit* field, const QString& text) {
     field->setFocus();

@@ -1,7 +1,6 @@
 // The geographic-to-UTM window through its real widgets: its starting state,
 // "Calcular" end to end, each refusal with every field left as it was, the
 // keyboard, "Reset", the return to the menu and the note's two lines.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -9,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
-#include <QTimer>
 #include <array>
 
 #include "tests/gui/gui_test_support.h"
@@ -357,25 +355,11 @@ TEST(LatLongToUtmRealMessageBox, RefusalShowsAModalErrorBox) {
     auto* text1 = conversion->findChild<QLineEdit*>("Text1");
     typeInto(text1, "95");
 
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        closer.stop();
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
-    });
-    closer.start();
-    QTest::mouseClick(conversion->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    const SeenBox seen = answerMessageBox(conversion->findChild<QPushButton*>("Command1"));
 
-    EXPECT_EQ(text, "Entrada de datos errónea. Verifique por favor el valor de la Latitud ");
-    EXPECT_EQ(title, "Error de Datos ");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.text, "Entrada de datos errónea. Verifique por favor el valor de la Latitud ");
+    EXPECT_EQ(seen.title, "Error de Datos ");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(text1->text(), "95");
     EXPECT_EQ(conversion->findChild<QLineEdit*>("Text4")->text(), "0.0000");
 }

@@ -2,13 +2,10 @@
 // an English one): a text field's context menu and a message box's button.
 // Every other window test checks the texts the windows set themselves, with
 // the same translation installed.
-#include <QApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "tests/gui/gui_test_support.h"
@@ -59,22 +56,10 @@ TEST(QtTextsRealMessageBox, ButtonIsSpanishAndTheWindowsTextsUntouched) {
     auto* ayuda = registry.window(WindowId::Form1)->findChild<QPushButton*>("Command5");
     ASSERT_NE(ayuda, nullptr);
 
-    QString button, title;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        closer.stop();
-        button = box->button(QMessageBox::Ok)->text();
-        title = box->windowTitle();
-        box->button(QMessageBox::Ok)->click();
-    });
-    closer.start();
-    QTest::mouseClick(ayuda, Qt::LeftButton);
+    SeenBox seen = answerMessageBox(ayuda);
 
-    EXPECT_EQ(button.remove('&'), "Aceptar");
-    EXPECT_EQ(title, "Tirasol 2.0 Help");
+    EXPECT_EQ(seen.okText.remove('&'), "Aceptar");
+    EXPECT_EQ(seen.title, "Tirasol 2.0 Help");
 }
 
 }  // namespace

@@ -267,55 +267,52 @@ TEST_F(UtmToLatLongWindow, EnterOrSpaceOnAFocusedButtonPressesIt) {
     enum class Effect { Computes, Resets, ShowsHelp, OpensZoneMap, ReturnsToMenu };
     const struct {
         const char* button;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
         Effect effect;
-        const char* why;
-    } cases[] = {
-        {"Command2", Qt::Key_Return, Qt::NoModifier, Effect::Computes, "Return on \"Calcular\""},
-        {"Command2", Qt::Key_Enter, Qt::KeypadModifier, Effect::Computes, "keypad Enter on \"Calcular\""},
-        {"Command2", Qt::Key_Space, Qt::NoModifier, Effect::Computes, "Space on \"Calcular\""},
-        {"Command5", Qt::Key_Return, Qt::NoModifier, Effect::Resets, "Return on \"Reset\""},
-        {"Command3", Qt::Key_Enter, Qt::KeypadModifier, Effect::ShowsHelp, "keypad Enter on \"Ayuda\""},
-        {"Command1", Qt::Key_Return, Qt::NoModifier, Effect::OpensZoneMap, "Return on \"Ayuda para zona UTM\""},
-        {"Command4", Qt::Key_Return, Qt::NoModifier, Effect::ReturnsToMenu, "Return on \"Menú Princ.\""},
+    } buttons[] = {
+        {"Command2", Effect::Computes},
+        {"Command5", Effect::Resets},
+        {"Command3", Effect::ShowsHelp},
+        {"Command1", Effect::OpensZoneMap},
+        {"Command4", Effect::ReturnsToMenu},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        open();
-        enter("612345.67", "2123456.78", "   14");
-        messages.shown.clear();
+    for (const auto& c : buttons) {
+        for (const ButtonKey& key : buttonKeys) {
+            SCOPED_TRACE(std::string(key.name) + " on " + c.button);
+            open();
+            enter("612345.67", "2123456.78", "   14");
+            messages.shown.clear();
 
-        pressKeyOnButton(self, c.button, c.key, c.modifiers);
+            pressKeyOnButton(self, c.button, key.key, key.modifiers);
 
-        switch (c.effect) {
-            case Effect::Computes:
-                EXPECT_EQ(field("Text1")->text(), "19");
-                EXPECT_TRUE(messages.shown.empty());
-                break;
-            case Effect::Resets:
-                EXPECT_EQ(field("Text4")->text(), "0.0000");
-                EXPECT_TRUE(messages.shown.empty());
-                break;
-            case Effect::ShowsHelp:
-                ASSERT_EQ(messages.shown.size(), 1u);
-                EXPECT_EQ(messages.shown[0].title, "Ayuda UTM a Lat/Long");
-                break;
-            case Effect::OpensZoneMap:
-                ASSERT_NE(window(WindowId::utmzone), nullptr);
-                EXPECT_TRUE(window(WindowId::utmzone)->isVisible());
-                registry->unloadWindow(WindowId::utmzone);
-                break;
-            case Effect::ReturnsToMenu:
-                EXPECT_EQ(window(self), nullptr);
-                EXPECT_TRUE(window(WindowId::Form1)->isVisible());
-                break;
+            switch (c.effect) {
+                case Effect::Computes:
+                    EXPECT_EQ(field("Text1")->text(), "19");
+                    EXPECT_TRUE(messages.shown.empty());
+                    break;
+                case Effect::Resets:
+                    EXPECT_EQ(field("Text4")->text(), "0.0000");
+                    EXPECT_TRUE(messages.shown.empty());
+                    break;
+                case Effect::ShowsHelp:
+                    ASSERT_EQ(messages.shown.size(), 1u);
+                    EXPECT_EQ(messages.shown[0].title, "Ayuda UTM a Lat/Long");
+                    break;
+                case Effect::OpensZoneMap:
+                    ASSERT_NE(window(WindowId::utmzone), nullptr);
+                    EXPECT_TRUE(window(WindowId::utmzone)->isVisible());
+                    registry->unloadWindow(WindowId::utmzone);
+                    break;
+                case Effect::ReturnsToMenu:
+                    EXPECT_EQ(window(self), nullptr);
+                    EXPECT_TRUE(window(WindowId::Form1)->isVisible());
+                    break;
+            }
+            if (window(self)) {
+                expectNoDefaultButton(self);
+                registry->unloadWindow(self);
+            }
+            settle();
         }
-        if (window(self)) {
-            expectNoDefaultButton(self);
-            registry->unloadWindow(self);
-        }
-        settle();
     }
 }
 
