@@ -1,6 +1,9 @@
 # The two commands of a fresh Debian 12 machine: `make run` and `make test`.
 # Each installs what is missing (as root or with sudo), configures and builds.
 JOBS ?= $(shell nproc)
+# The build prints its progress, warnings and errors; not the directory
+# changes of every make below this one.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps build run test bench sanitize fuzz wine-test arm64-test clean
 
@@ -10,7 +13,7 @@ deps:
 	@tools/install-deps.sh build
 
 build: deps
-	cmake --preset default
+	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 
 test: build

@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "app/font_configuration.h"
+#include "app/qt_translation.h"
 #include "app/window_registry.h"
 
 int main(int argc, char** argv) {
     tirasol::FontConfigurationLoader fonts;
     QApplication application(argc, argv);
+    tirasol::installSpanishQtTexts(application);
     fonts.wait();
     QApplication::setApplicationName(QString::fromLatin1(tirasol::applicationTitle));
     // Windows are hidden and shown by the registry; only "Salir" ends the run.

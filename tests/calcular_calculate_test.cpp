@@ -108,11 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{Fields().set(12, "60"), secondRange, "12: longitude seconds 60"},
         RefusalCase{Fields().set(1, "0").set(2, "0").set(3, "0"), firstLatitudeMissing, "13: latitude 0 0 0"},
         RefusalCase{Fields().set(4, "0").set(5, "0").set(6, "0"), firstLongitudeMissing, "14: longitude 0 0 0"},
-        RefusalCase{Fields().set(4, "-104").set(5, "59").set(6, "45"), firstLongitudeMissing,
-                    "14: -104 59 45 sums to zero"},
+        RefusalCase{Fields().set(4, "-0").set(5, "").set(6, "abc"), firstLongitudeMissing,
+                    "14: -0, empty and letters read as 0 0 0"},
         RefusalCase{Fields().set(7, "0").set(8, "0").set(9, "0"), secondLatitudeMissing, "15: latitude 0 0 0"},
-        RefusalCase{Fields().set(10, "-104").set(11, "59").set(12, "45"), secondLongitudeMissing,
-                    "16: -104 59 45 sums to zero"},
+        RefusalCase{Fields().set(10, "0").set(11, "0").set(12, "0"), secondLongitudeMissing, "16: longitude 0 0 0"},
         RefusalCase{Fields().set(10, "").set(11, "abc").set(12, "00"), secondLongitudeMissing,
                     "16: empty and letters count as zero"},
         // Order: first station before second, range before missing values.
@@ -177,6 +176,36 @@ TEST(Calculate, BoundaryValuesAccepted) {
         const Results r = accepted(c.fields);
         EXPECT_FALSE(r.text13.empty());
         EXPECT_EQ(r.text13.find_first_not_of("0123456789."), std::string::npos) << r.text13;
+    }
+}
+
+// A longitude whose minutes and seconds add up to its degrees is typed, and
+// is computed with: "not entered" means all three numbers zero.
+TEST(Calculate, LongitudesWhoseNumbersSumToZeroAreComputed) {
+    const struct {
+        Fields fields;
+        const char* text13;
+        const char* text14;
+        const char* why;
+    } cases[] = {
+        // Reference: distance 19.433333333333334 -100.76527777777778 20.666666666666668 -103.33333333333333.
+        {Fields().set(4, "-100").set(5, "45").set(6, "55"), "300.825937317", "297.5141",
+         "first station -100 45 55"},
+        // Reference: distance 19.433333333333334 -99.13333333333334 20.666666666666668 -86.51555555555555.
+        {Fields().set(10, "-86").set(11, "30").set(12, "56"), "1322.846135948", "81.9128",
+         "second station -86 30 56"},
+        // Reference: distance 19.433333333333334 -107.86555555555556 20.666666666666668 -103.33333333333333.
+        {Fields().set(4, "-107").set(5, "51").set(6, "56"), "492.139288763", "73.0756",
+         "first station -107 51 56"},
+        // Reference: distance 19.433333333333334 -99.13333333333334 20.666666666666668 -104.99583333333334.
+        {Fields().set(10, "-104").set(11, "59").set(12, "45"), "626.583588707", "283.618",
+         "second station -104 59 45"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Results r = accepted(c.fields);
+        EXPECT_EQ(r.text13, c.text13);
+        EXPECT_EQ(r.text14, c.text14);
     }
 }
 

@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{typed("24", "30", "0", "-104", "1e999", "0", "  13"), minutesSeconds,
                     "6: longitude minutes 1e999"},
         RefusalCase{typed("0", "0", "0", "-104", "40", "0", "  13"), latitudeMissing, "7: the equator is refused"},
-        RefusalCase{typed("24", "30", "0", "-1", "1", "0", "  13"), longitudeMissing,
-                    "8: -1° 1' sums to zero though it means -1° 1'"},
+        RefusalCase{typed("24", "30", "0", "", "abc", "-0", "  13"), longitudeMissing,
+                    "8: emptied, letters and -0 read as 0 0 0"},
         RefusalCase{typed("24", "30", "0", "-104", "40", "0", ""), zoneMissing, "9: no zone picked"},
         // Order effects.
         RefusalCase{Fields{}, latitudeMissing, "fresh window: all \"00\", no zone: tests 1 to 6 pass, 7 holds"},
@@ -113,9 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{typed("00", "00", "00", "5", "00", "00", ""), longitudePositive,
                     "range tests before the missing-value tests"},
         RefusalCase{typed("abc", "", "x", "-104", "40", "0", "  13"), latitudeMissing,
-                    "letters and empty fields read as 0"},
-        RefusalCase{typed("24", "30", "0", "-10", "5", "5", "  13"), longitudeMissing,
-                    "the plain sum decides: -10 + 5 + 5 is zero"}));
+                    "letters and empty fields read as 0"}));
 
 // ---------------------------------------------------------------------------
 // Accepted entries
@@ -165,6 +163,41 @@ TEST(LatLongToUtm, NegativeLongitudeMinutesMoveEast) {
     EXPECT_EQ(r.utm.northing, 2709521.5);
     EXPECT_EQ(r.text4, "449341.59");
     EXPECT_EQ(r.text5, "2709521.5");
+}
+
+// A longitude whose minutes and seconds add up to its degrees is typed, and
+// is converted: "not entered" means all three numbers zero.
+TEST(LatLongToUtm, LongitudesWhoseNumbersSumToZeroAreConverted) {
+    const struct {
+        Fields fields;
+        double easting, northing;  // single precision, as geoToUtm gives them
+        const char* text4;
+        const char* text5;
+        const char* why;
+    } cases[] = {
+        // Reference: forward 24.5 -100.76527777777778 14 (TransverseMercatorProj: 321130.434 m E).
+        {typed("24", "30", "0", "-100", "45", "55", "  14"), 321130.4375, 2710572.75, "321130.44", "2710572.75",
+         "-100 + 45 + 55 = 0"},
+        // Reference: forward 24.5 -86.51555555555555 16 (TransverseMercatorProj: 549082.356 m E).
+        {typed("24", "30", "0", "-86", "30", "56", "  16"), 549082.375, 2709516.0, "549082.38", "2709516",
+         "-86 + 30 + 56 = 0"},
+        // Reference: forward 24.5 -107.86555555555556 13 (TransverseMercatorProj: 209593.411 m E).
+        {typed("24", "30", "0", "-107", "51", "56", "  13"), 209593.40625, 2712443.25, "209593.41", "2712443.25",
+         "-107 + 51 + 56 = 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Results r = accepted(c.fields);
+        EXPECT_EQ(r.utm.easting, c.easting);
+        EXPECT_EQ(r.utm.northing, c.northing);
+        EXPECT_EQ(r.text4, c.text4);
+        EXPECT_EQ(r.text5, c.text5);
+    }
+    // Near Greenwich too: -1° 1' 0" is -1.0167°.
+    const Results small = accepted(typed("24", "30", "0", "-1", "1", "0", "  18"));
+    const UtmPoint expected = geoToUtm({24.5, -(1 + 1.0 / 60)}, 18);
+    EXPECT_EQ(small.utm.easting, expected.easting);
+    EXPECT_EQ(small.utm.northing, expected.northing);
 }
 
 TEST(LatLongToUtm, BoundaryValuesAccepted) {

@@ -4,8 +4,14 @@
 # Runs apt-get as root, or through sudo; does nothing when all is there.
 set -euo pipefail
 
-build=(cmake make g++ pkgconf libgtest-dev libgmock-dev qt6-base-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
-       libgeographiclib-dev geographiclib-tools)
+build=(cmake make g++ pkgconf libgtest-dev libgmock-dev qt6-base-dev libfontconfig-dev fonts-liberation fonts-dejavu-core)
+# The exact reference (GeographicLib) and its tools, which its tests compare with.
+build+=(libgeographiclib-dev geographiclib-tools)
+# Qt's own texts in Spanish.
+build+=(qt6-translations-l10n)
+# `make run` without a display (Xvfb, x11vnc, noVNC), and its test in headless
+# Chromium.
+build+=(xvfb x11vnc novnc websockify python3 chromium)
 bench=(libbenchmark-dev proj-bin geographiclib-tools python3 time xvfb xauth dbus-daemon libxcb1-dev pkgconf)
 screenshots=(xvfb xauth x11-apps imagemagick)
 artwork=(gmt gmt-gshhg-low gmt-dcw ghostscript librsvg2-bin imagemagick fonts-liberation)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# `make run`: starts Tirasol on its main menu.
+# `make run`: starts Tirasol on its main menu. Where there is no display, it
+# serves the program to a web browser instead (tools/run-in-browser.sh).
+# Usage: tools/run.sh [PROGRAM]   (default: build/default/tirasol)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=build/default/tirasol
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "make run: there is no display here; start Tirasol on a virtual one with: xvfb-run -a $program" >&2
-    exit 1
+program=${1:-build/default/tirasol}
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$program"
 fi
-exec "$program"
+exec tools/run-in-browser.sh "$program"

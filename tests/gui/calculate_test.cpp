@@ -191,11 +191,11 @@ TEST_F(CalculateWindow, RefusesInTheOrderOfItsTestsAndChangesNothing) {
         {withField(12, "-3"), secondRange, "Text12: negative seconds"},
         {withField(1, "0", withField(2, "", withField(3, "abc"))), firstLatitudeMissing,
          "Text1-3: zero, empty and letters all count as 0"},
-        {withField(4, "-104", withField(5, "59", withField(6, "45"))), firstLongitudeMissing,
-         "Text4-6: -104 59 45 adds up to zero"},
+        {withField(4, "-0", withField(5, "", withField(6, "0"))), firstLongitudeMissing,
+         "Text4-6: -0, empty and 0 all count as 0"},
         {withField(7, "0", withField(8, "0", withField(9, "0"))), secondLatitudeMissing, "Text7-9: 0 0 0"},
-        {withField(10, "-104", withField(11, "59", withField(12, "45"))), secondLongitudeMissing,
-         "Text10-12: -104 59 45 adds up to zero"},
+        {withField(10, "00", withField(11, "00", withField(12, "00"))), secondLongitudeMissing,
+         "Text10-12: left at 00"},
         // Order: the first station before the second, ranges before missing
         // values.
         {untouched, firstLatitudeMissing, "untouched window"},
@@ -222,6 +222,36 @@ TEST_F(CalculateWindow, RefusesInTheOrderOfItsTestsAndChangesNothing) {
         ASSERT_EQ(messages.shown.size(), 1u);
         expectMessage(messages.shown[0], c.expected);
         EXPECT_EQ(state(), before);
+    }
+}
+
+// A longitude whose minutes and seconds add up to its degrees was typed:
+// only three zeros count as not entered. The texts are those of
+// tools/reference/tirasol_reference.py distance, WGS84.
+TEST_F(CalculateWindow, LongitudesWhoseNumbersSumToZeroAreComputed) {
+    const struct {
+        Stations stations;
+        const char* km;
+        const char* azimuth;
+        const char* why;
+    } cases[] = {
+        {withField(4, "-100", withField(5, "45", withField(6, "55"))), "300.825937317", "297.5141",
+         "first station -100 45 55"},
+        {withField(10, "-86", withField(11, "30", withField(12, "56"))), "1322.846135948", "81.9128",
+         "second station -86 30 56"},
+        {withField(4, "-107", withField(5, "51", withField(6, "56"))), "492.139288763", "73.0756",
+         "first station -107 51 56"},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        enter(c.stations);
+
+        click(self, "Command1");
+
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(field("Text13")->text(), c.km);
+        EXPECT_EQ(field("Text14")->text(), c.azimuth);
     }
 }
 
@@ -394,6 +424,64 @@ TEST_F(CalculateWindow, BackToTheMenuKeepsEntriesResultsAndEllipsoid) {
         EXPECT_EQ(window(self), before);
         EXPECT_TRUE(window(self)->isVisible());
         EXPECT_EQ(state(), texts);
+    }
+}
+
+// The window opens with the focus on "Calcular": Enter there computes. Enter,
+// keypad Enter and Space on a focused button press it, as a click does; no
+// button becomes the default for all that.
+TEST_F(CalculateWindow, EnterOrSpaceOnAFocusedButtonPressesIt) {
+    open();
+    // Set, not typed, so that the focus stays where the window put it.
+    for (std::size_t i = 0; i < mexicoToGuadalajara.size(); ++i) {
+        field(stationFields[i])->setText(mexicoToGuadalajara[i]);
+    }
+    ProgramWindow* w = window(self);
+    ASSERT_EQ(w->focusWidget(), control<QPushButton>(self, "Command1"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(field("Text13")->text(), "458.960637798");
+    EXPECT_TRUE(messages.shown.empty());
+
+    enum class Effect { Computes, ShowsInformation, Resets, ReturnsToMenu };
+    const struct {
+        const char* button;
+        Effect effect;
+    } buttons[] = {
+        {"Command1", Effect::Computes},
+        {"Command2", Effect::ShowsInformation},
+        {"Command4", Effect::Resets},
+        {"Command3", Effect::ReturnsToMenu},
+    };
+    for (const auto& c : buttons) {
+        for (const ButtonKey& key : buttonKeys) {
+            SCOPED_TRACE(std::string(key.name) + " on " + c.button);
+            open();
+            click(self, "Command4");
+            enter(mexicoToGuadalajara);
+            messages.shown.clear();
+
+            pressKeyOnButton(self, c.button, key.key, key.modifiers);
+
+            switch (c.effect) {
+                case Effect::Computes:
+                    EXPECT_EQ(field("Text13")->text(), "458.960637798");
+                    EXPECT_TRUE(messages.shown.empty());
+                    break;
+                case Effect::ShowsInformation:
+                    ASSERT_EQ(messages.shown.size(), 1u);
+                    EXPECT_EQ(messages.shown[0].title, "Ayuda: cálculo de distancias");
+                    break;
+                case Effect::Resets:
+                    EXPECT_EQ(field("Text1")->text(), "00");
+                    EXPECT_TRUE(messages.shown.empty());
+                    break;
+                case Effect::ReturnsToMenu:
+                    EXPECT_FALSE(window(self)->isVisible());
+                    EXPECT_TRUE(window(WindowId::Form1)->isVisible());
+                    break;
+            }
+            expectNoDefaultButton(self);
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "tests/gui/gui_test_support.h"
 
@@ -116,13 +115,6 @@ TEST_F(MenuTest, ClosingTheMenuFrameEndsTheProgram) {
     EXPECT_EQ(endRequests, 1);
 }
 
-// What a real message box showed before the test pressed its OK.
-struct SeenBox {
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
 TEST(MenuRealMessageBox, AyudaOpensAModalBoxThatOkCloses) {
     QtMessageBoxes boxes;
     int ends = 0;
@@ -132,18 +124,7 @@ TEST(MenuRealMessageBox, AyudaOpensAModalBoxThatOkCloses) {
         auto* ayuda = registry.window(WindowId::Form1)->findChild<QPushButton*>("Command5");
         ASSERT_NE(ayuda, nullptr);
 
-        SeenBox seen;
-        QTimer closer;
-        closer.setInterval(10);
-        QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            closer.stop();
-            seen = {box->text(), box->windowTitle(), box->icon(), static_cast<int>(box->buttons().size())};
-            box->button(QMessageBox::Ok)->click();
-        });
-        closer.start();
-        QTest::mouseClick(ayuda, Qt::LeftButton);
+        const SeenBox seen = answerMessageBox(ayuda);
 
         EXPECT_EQ(seen.text,
                   "Seleccione una de las opciones que aparecen en esta pantalla haciendo 'click' en el botón apropiado");

@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include "app/qt_translation.h"
 
 namespace tirasol::testing {
 
@@ -50,7 +53,36 @@ void ProgramTest::expectNoDefaultButton(WindowId id) const {
     }
 }
 
+void ProgramTest::pressKeyOnButton(WindowId id, const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    auto* button = control<QPushButton>(id, name);
+    if (!button) return;
+    button->setFocus();
+    ASSERT_EQ(window(id)->focusWidget(), button) << name;
+    QTest::keyClick(window(id)->focusWidget(), key, modifiers);
+    settle();
+}
+
 void ProgramTest::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+SeenBox answerMessageBox(QWidget* opener) {
+    // The box runs its own event loop inside the click; a timer started
+    // before it finds the box there.
+    SeenBox seen;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        closer.stop();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        seen = {box->text(), box->windowTitle(), ok ? ok->text() : QString(), box->icon(),
+                static_cast<int>(box->buttons().size())};
+        if (ok) ok->click();
+    });
+    closer.start();
+    QTest::mouseClick(opener, Qt::LeftButton);
+    return seen;
+}
 
 void typeInto(QLineEdit* field, const QString& text) {
     field->setFocus();
@@ -71,6 +103,8 @@ void typeInto(QLineEdit* field, const QString& text) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // As the program does at its start.
+    tirasol::installSpanishQtTexts(application);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -57,11 +58,35 @@ protected:
     // ignore.
     void pressEnterAndEscape(WindowId id, std::initializer_list<const char*> fields);
     void expectNoDefaultButton(WindowId id) const;
+    // Gives a button the focus and presses a key there, as a keyboard user
+    // does, then lets unloaded windows go.
+    void pressKeyOnButton(WindowId id, const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
     RecordingMessageBoxes messages;
     int endRequests = 0;
     std::unique_ptr<WindowRegistry> registry;
 };
+
+// The keys that press a focused button: Return, keypad Enter and Space.
+struct ButtonKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+inline constexpr ButtonKey buttonKeys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                                           {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+                                           {Qt::Key_Space, Qt::NoModifier, "Space"}};
+
+// What a real modal message box showed before its OK was pressed.
+struct SeenBox {
+    QString text, title, okText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Clicks `opener` with the mouse and, once the real modal message box that
+// this opens is up, notes what it shows and presses its OK.
+SeenBox answerMessageBox(QWidget* opener);
 
 // Replaces a field's text as a user would: select all, type. Non-ASCII
 // characters are sent one by one (QTest::keyClicks aborts on them).

@@ -1,7 +1,6 @@
 // The geographic-to-UTM window through its real widgets: its starting state,
 // "Calcular" end to end, each refusal with every field left as it was, the
 // keyboard, "Reset", the return to the menu and the note's two lines.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -9,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
-#include <QTimer>
 #include <array>
 
 #include "tests/gui/gui_test_support.h"
@@ -132,6 +130,27 @@ TEST_F(LatLongToUtmTest, EnterPressesCalcular) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The frame of the other two work windows: title, system menu, close and
+// minimise controls and a border that resizes; no maximise control.
+TEST_F(LatLongToUtmTest, HasTheFrameOfTheOtherWorkWindowsWithoutMaximise) {
+    registry->showWindow(WindowId::utmtolatlong);
+    registry->showWindow(WindowId::calculate);
+    for (const WindowId id : {WindowId::latlongtoutm, WindowId::utmtolatlong, WindowId::calculate}) {
+        ProgramWindow* w = window(id);
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        EXPECT_NE(w->minimumSize(), w->maximumSize()) << "a fixed size";
+        EXPECT_EQ(flags, window(WindowId::calculate)->windowFlags());
+    }
+}
+
 // One row per refusal: what is typed, and the message that must come.
 struct Refusal {
     const char* why;
@@ -170,7 +189,7 @@ const Refusal refusals[] = {
     {"LatitudeNotTyped", {"abc", "", "00", "-104", "40", "0"}, "  13",
      "Error en la entrada de Datos. Por favor teclee los valores de la latitud para proceder al cálculo",
      MessageIcon::Error, "Error de Datos"},
-    {"LongitudeCancelsOut", {"24", "30", "0", "-1", "0.5", "0.5"}, "  13",
+    {"LongitudeNotTyped", {"24", "30", "0", "", "-0", "abc"}, "  13",
      "Error en la entrada de Datos. Por favor teclee los valores de la longitud para proceder al cálculo",
      MessageIcon::Error, "Data Error"},
     {"NoZone", typical, "",
@@ -213,6 +232,31 @@ TEST_P(LatLongToUtmRefusalTest, ShowsItsMessageAndChangesNoField) {
 
 INSTANTIATE_TEST_SUITE_P(Tests, LatLongToUtmRefusalTest, ::testing::ValuesIn(refusals),
                          [](const auto& row) { return std::string(row.param.why); });
+
+// A longitude whose minutes and seconds add up to its degrees was typed:
+// only three zeros count as not entered. The texts are those of
+// tools/reference/tirasol_reference.py forward.
+TEST_F(LatLongToUtmTest, LongitudesWhoseNumbersSumToZeroAreConverted) {
+    const struct {
+        Angles angles;
+        const char* zone;
+        const char* easting;
+        const char* northing;
+    } cases[] = {
+        {{"24", "30", "0", "-100", "45", "55"}, "  14", "321130.44", "2710572.75"},
+        {{"24", "30", "0", "-86", "30", "56"}, "  16", "549082.38", "2709516"},
+        {{"24", "30", "0", "-107", "51", "56"}, "  13", "209593.41", "2712443.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angles[3]);
+        type(c.angles);
+        pick(c.zone);
+        calcular();
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(field("Text4")->text(), c.easting);
+        EXPECT_EQ(field("Text5")->text(), c.northing);
+    }
+}
 
 TEST_F(LatLongToUtmTest, CalcularOnAFreshWindowAsksForTheLatitude) {
     QTest::keyClick(field("Text1"), Qt::Key_Return);
@@ -311,25 +355,11 @@ TEST(LatLongToUtmRealMessageBox, RefusalShowsAModalErrorBox) {
     auto* text1 = conversion->findChild<QLineEdit*>("Text1");
     typeInto(text1, "95");
 
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        closer.stop();
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
-    });
-    closer.start();
-    QTest::mouseClick(conversion->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    const SeenBox seen = answerMessageBox(conversion->findChild<QPushButton*>("Command1"));
 
-    EXPECT_EQ(text, "Entrada de datos errónea. Verifique por favor el valor de la Latitud ");
-    EXPECT_EQ(title, "Error de Datos ");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.text, "Entrada de datos errónea. Verifique por favor el valor de la Latitud ");
+    EXPECT_EQ(seen.title, "Error de Datos ");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(text1->text(), "95");
     EXPECT_EQ(conversion->findChild<QLineEdit*>("Text4")->text(), "0.0000");
 }

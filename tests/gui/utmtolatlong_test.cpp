@@ -261,6 +261,61 @@ TEST_F(UtmToLatLongWindow, BackToTheMenuDiscardsTheWindowAndReopensFresh) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Enter, keypad Enter and Space on a focused button press it, as a click
+// does; no button becomes the default for all that.
+TEST_F(UtmToLatLongWindow, EnterOrSpaceOnAFocusedButtonPressesIt) {
+    enum class Effect { Computes, Resets, ShowsHelp, OpensZoneMap, ReturnsToMenu };
+    const struct {
+        const char* button;
+        Effect effect;
+    } buttons[] = {
+        {"Command2", Effect::Computes},
+        {"Command5", Effect::Resets},
+        {"Command3", Effect::ShowsHelp},
+        {"Command1", Effect::OpensZoneMap},
+        {"Command4", Effect::ReturnsToMenu},
+    };
+    for (const auto& c : buttons) {
+        for (const ButtonKey& key : buttonKeys) {
+            SCOPED_TRACE(std::string(key.name) + " on " + c.button);
+            open();
+            enter("612345.67", "2123456.78", "   14");
+            messages.shown.clear();
+
+            pressKeyOnButton(self, c.button, key.key, key.modifiers);
+
+            switch (c.effect) {
+                case Effect::Computes:
+                    EXPECT_EQ(field("Text1")->text(), "19");
+                    EXPECT_TRUE(messages.shown.empty());
+                    break;
+                case Effect::Resets:
+                    EXPECT_EQ(field("Text4")->text(), "0.0000");
+                    EXPECT_TRUE(messages.shown.empty());
+                    break;
+                case Effect::ShowsHelp:
+                    ASSERT_EQ(messages.shown.size(), 1u);
+                    EXPECT_EQ(messages.shown[0].title, "Ayuda UTM a Lat/Long");
+                    break;
+                case Effect::OpensZoneMap:
+                    ASSERT_NE(window(WindowId::utmzone), nullptr);
+                    EXPECT_TRUE(window(WindowId::utmzone)->isVisible());
+                    registry->unloadWindow(WindowId::utmzone);
+                    break;
+                case Effect::ReturnsToMenu:
+                    EXPECT_EQ(window(self), nullptr);
+                    EXPECT_TRUE(window(WindowId::Form1)->isVisible());
+                    break;
+            }
+            if (window(self)) {
+                expectNoDefaultButton(self);
+                registry->unloadWindow(self);
+            }
+            settle();
+        }
+    }
+}
+
 TEST_F(UtmToLatLongWindow, EnterAndEscapePressNothing) {
     open();
     // Inputs that "Calcular" would accept, and output texts that "Reset"

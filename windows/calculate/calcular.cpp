@@ -45,8 +45,9 @@ constexpr std::array<Test, 16> tests{{
     range(9, Rule::Longitude),
     range(10, Rule::MinutesOrSeconds),
     range(11, Rule::MinutesOrSeconds),
-    // The sum of the three numbers, not each one: values that cancel count as
-    // not entered.
+    // Each of the three numbers zero, not their sum: a west longitude's
+    // negative degrees cancel its minutes and seconds whenever those add up to
+    // them (-100 45 55), and such a longitude was typed.
     missing(0, "El programa requiere de la introducción de los valores de la Latitud para la primera estación "
                "para ejecutar el cálculo. Por favor intente de nuevo"),
     missing(3, "El programa requiere de la introducción de los valores de la Longitud para la primera estación "
@@ -63,7 +64,7 @@ constexpr std::array<Test, 16> tests{{
         case Rule::Latitude: return v >= 90 || v < 0;
         case Rule::Longitude: return v > 0 || v <= -180;
         case Rule::MinutesOrSeconds: return v >= 60 || v < 0;
-        case Rule::Missing: return v + n.t[test.field + 1] + n.t[test.field + 2] == 0;
+        case Rule::Missing: return v == 0 && n.t[test.field + 1] == 0 && n.t[test.field + 2] == 0;
     }
     return false;
 }

@@ -108,7 +108,8 @@ constexpr std::array<const char*, 12> stationFields{"Text1", "Text2", "Text3", "
 Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(navigation, messages, design, controls) {
     setObjectName("calculate");
     // No default button: a dialog would otherwise make the first button in
-    // the focus order answer Enter typed in a field.
+    // the focus order answer Enter typed in a field. Enter on a focused
+    // button still presses it (ProgramWindow::keyPressEvent).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 
     control<QRadioButton>("Option1")->setChecked(true);

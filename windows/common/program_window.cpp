@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -46,6 +47,22 @@ void ProgramWindow::reject() {
     // A dialog closes itself on Esc; these windows only do what their cancel
     // button does, and nothing when they have none.
     if (cancelButton_) cancelButton_->click();
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused button. A button that may become the default
+    // does that itself; the windows without a default button switch that off,
+    // so that Enter typed in a field presses nothing, and Enter on one of
+    // their buttons arrives here.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* event) {

@@ -53,6 +53,7 @@ protected:
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Navigation& navigation_;

@@ -9,6 +9,13 @@
 namespace tirasol::latlongtoutm {
 namespace {
 
+// Each of the three numbers zero, not their sum: a west longitude's negative
+// degrees cancel its minutes and seconds whenever those add up to them, as in
+// -100 45 55 or -86 30 56, and such a longitude was typed.
+[[nodiscard]] constexpr bool notEntered(const DmsAngle& angle) {
+    return angle.degrees == 0 && angle.minutes == 0 && angle.seconds == 0;
+}
+
 struct Test {
     bool (*holds)(const Numbers&);
     Message message;
@@ -37,11 +44,11 @@ constexpr std::array<Test, 9> tests{{
     // the longitude east.
     {[](const Numbers& n) { return n.longitude.minutes >= 60 || n.longitude.seconds >= 60; },
      {rangePrompt, MessageIcon::Error, "Error de Datos"}},
-    // The plain sum: an angle left untyped, values that cancel, the equator.
-    {[](const Numbers& n) { return (n.latitude.degrees + n.latitude.minutes) + n.latitude.seconds == 0; },
+    // An angle left untyped or emptied reads as 0 0 0; so does the equator.
+    {[](const Numbers& n) { return notEntered(n.latitude); },
      {"Error en la entrada de Datos. Por favor teclee los valores de la latitud para proceder al cálculo",
       MessageIcon::Error, "Error de Datos"}},
-    {[](const Numbers& n) { return (n.longitude.degrees + n.longitude.minutes) + n.longitude.seconds == 0; },
+    {[](const Numbers& n) { return notEntered(n.longitude); },
      {"Error en la entrada de Datos. Por favor teclee los valores de la longitud para proceder al cálculo",
       MessageIcon::Error, "Data Error"}},
     {[](const Numbers& n) { return !n.zonePicked; },

@@ -20,7 +20,6 @@ constexpr WindowDesign design{
     .centred = true,
     .icon = globeIcon,
     .font = &msSansSerif,
-    .fixedDialogFrame = true,
 };
 
 // The blank run after "introducirse" is what breaks the note into its two

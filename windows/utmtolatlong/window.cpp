@@ -80,7 +80,8 @@ constexpr const char* zoneItems[] = {"   10", "   11", "   12", "   13", "   14"
 Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(navigation, messages, design, controls) {
     setObjectName("utmtolatlong");
     // No default button: a dialog would otherwise make the first button in
-    // the focus order answer Enter typed in a field.
+    // the focus order answer Enter typed in a field. Enter on a focused
+    // button still presses it (ProgramWindow::keyPressEvent).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 
     connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &Window::onCommand2Clicked);
