@@ -2,7 +2,9 @@
 # Each installs what is missing (as root or with sudo), configures and builds.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench sanitize fuzz wine-test clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps build run test bench sanitize fuzz wine-test package package-test install clean
 
 all: build
 
@@ -38,6 +40,19 @@ fuzz: deps
 wine-test: deps
 	@tools/install-deps.sh windows
 	tools/wine-test.sh
+
+# build/package/tirasol_<version>_<arch>.deb, with debhelper and dpkg-buildpackage.
+package: deps
+	@tools/install-deps.sh package
+	tools/package.sh
+
+# The package installed, used and removed again (as root).
+package-test: package
+	tools/package-test.sh
+
+# The files of the package without a package, under PREFIX (and DESTDIR).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Tirasol needs and that are missing.
-# Usage: tools/install-deps.sh [build|bench|screenshots|artwork|fuzz|windows]...   (default: build)
+# Usage: tools/install-deps.sh [build|bench|screenshots|artwork|fuzz|windows|package]...   (default: build)
 # Runs apt-get as root, or through sudo; does nothing when all is there.
 set -euo pipefail
 
@@ -10,6 +10,7 @@ screenshots=(xvfb xauth x11-apps imagemagick)
 artwork=(gmt gmt-gshhg-low gmt-dcw ghostscript librsvg2-bin imagemagick fonts-liberation)
 fuzz=(clang-14 libclang-rt-14-dev)
 windows=(g++-mingw-w64-x86-64 wine wine64)
+package=(dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db imagemagick xvfb xauth xdotool)
 
 wanted=()
 for group in "${@:-build}"; do
@@ -20,6 +21,7 @@ for group in "${@:-build}"; do
         artwork) wanted+=("${artwork[@]}") ;;
         fuzz) wanted+=("${fuzz[@]}") ;;
         windows) wanted+=("${windows[@]}") ;;
+        package) wanted+=("${package[@]}") ;;
         *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
     esac
 done
