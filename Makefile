@@ -5,7 +5,9 @@ JOBS ?= $(shell nproc)
 # changes of every make below this one.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test bench sanitize fuzz wine-test arm64-test clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps build run test bench sanitize fuzz wine-test arm64-test package package-test install clean
 
 all: build
 
@@ -47,6 +49,19 @@ wine-test: deps
 arm64-test: deps
 	@tools/install-deps.sh arm64
 	tools/arm64-test.sh
+
+# build/package/tirasol_<version>_<arch>.deb, with debhelper and dpkg-buildpackage.
+package: deps
+	@tools/install-deps.sh package
+	tools/package.sh
+
+# The package installed, used and removed again (as root).
+package-test: package
+	tools/package-test.sh
+
+# The files of the package without a package, under PREFIX (and DESTDIR).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     tirasol::installSpanishQtTexts(application);
     fonts.wait();
     QApplication::setApplicationName(QString::fromLatin1(tirasol::applicationTitle));
+    // The installed desktop entry's name (data/CMakeLists.txt), by which a
+    // Wayland desktop finds the program's name and icon for its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TIRASOL_APP_ID));
     // Windows are hidden and shown by the registry; only "Salir" ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
 

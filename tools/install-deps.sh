@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Tirasol needs and that are missing.
-# Usage: tools/install-deps.sh [build|bench|screenshots|artwork|fuzz|windows|arm64]...   (default: build)
+# Usage: tools/install-deps.sh [build|bench|screenshots|artwork|fuzz|windows|arm64|package]...   (default: build)
 # Runs apt-get as root, or through sudo; does nothing when all is there.
 set -euo pipefail
 
@@ -18,6 +18,7 @@ artwork=(gmt gmt-gshhg-low gmt-dcw ghostscript librsvg2-bin imagemagick fonts-li
 fuzz=(clang-14 libclang-rt-14-dev)
 windows=(g++-mingw-w64-x86-64 wine wine64)
 arm64=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user python3)
+package=(dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db imagemagick xvfb xauth xdotool)
 
 wanted=()
 for group in "${@:-build}"; do
@@ -29,6 +30,7 @@ for group in "${@:-build}"; do
         fuzz) wanted+=("${fuzz[@]}") ;;
         windows) wanted+=("${windows[@]}") ;;
         arm64) wanted+=("${arm64[@]}") ;;
+        package) wanted+=("${package[@]}") ;;
         *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
     esac
 done

@@ -11,7 +11,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(cd "$here/../.." && pwd)/assets
-mkdir -p "$out"
+icons=$(cd "$here/../.." && pwd)/data/icons
+mkdir -p "$out" "$icons"
 
 # Everything intermediate, GMT's session files included, goes to a
 # temporary directory that is removed on exit.
@@ -45,12 +46,14 @@ vga16() {
 # the Caribbean (orthographic, centre 80 W 12 N) so that North and South
 # America face the viewer; lakes are filled as land and small islands left
 # out, since they would only be noise at 16 px.  GMT's "PNG" (upper case)
-# gives a transparent ground round the disc.
+# gives a transparent ground round the disc.  The same 16-colour drawing at
+# 24 and 22 px goes to data/icons/ for the desktop's menus and panels, which
+# also use the 16 and 32 px window icons as they are.
 gmt begin globe-big PNG E600
     gmt coast -JG-80/12/2i -Rg -S0/0/255 -G0/160/0 -Dl -A3000/0/1
 gmt end
 convert -size 1x1 xc:'#0000FF' xc:'#008000' +append blue-green.png
-for s in 32 16; do
+for s in 32 24 22 16; do
     # Reduce, decide per pixel between sea blue and land green (a 50 %
     # alpha cut gives the disc), then outline the disc with one pixel of navy.
     convert globe-big.png -trim +repage -background none -gravity center \
@@ -60,7 +63,34 @@ for s in 32 16; do
     convert globe-$s.png -background '#0000FF' -alpha remove +dither -remap blue-green.png \
             \( -size "${s}x${s}" xc:'#000080' \) rim-$s.png -composite \
             disc-$s.png -alpha off -compose CopyOpacity -composite globe-$s-flat.png
-    vga16 globe-$s-flat.png "$out/globe-$s.png"
+    case $s in
+        32|16) vga16 globe-$s-flat.png "$out/globe-$s.png" ;;
+        *) vga16 globe-$s-flat.png "$icons/tirasol-$s.png" ;;
+    esac
+done
+
+# ---------------------------------------------------------------------------
+# data/icons/tirasol-48.png ... tirasol-512.png: the same globe for the
+# desktop's larger icons (application grids, software centres).  Few pixels
+# per degree no longer hide detail, so the coast is GMT's intermediate
+# resolution, drawn at 2401 px; the sea blue, land green and navy rim (1/32
+# of the diameter, as the 32 px icon's one pixel) are snapped at that size
+# and the reduction averages them, which smooths the coast and the edge.
+# The disc takes 7/8 of the square, the margin that desktops expect round a
+# round icon.
+gmt begin globe-huge PNG E1200
+    gmt coast -JG-80/12/2i -Rg -S0/0/255 -G0/160/0 -Di -A1000/0/1
+gmt end
+huge=$(identify -format '%w' globe-huge.png)
+convert globe-huge.png -alpha extract -threshold 50% disc-huge.png
+convert disc-huge.png -morphology Erode "Disk:$((huge / 32))" -negate rim-huge.png
+convert globe-huge.png -background '#0000FF' -alpha remove +dither -remap blue-green.png \
+        \( -size "${huge}x${huge}" xc:'#000080' \) rim-huge.png -composite \
+        disc-huge.png -alpha off -compose CopyOpacity -composite globe-huge-flat.png
+for s in 48 64 128 256 512; do
+    d=$((s * 7 / 8))
+    convert globe-huge-flat.png -filter Box -resize "${d}x${d}" \
+            -background none -gravity center -extent "${s}x${s}" -strip "$icons/tirasol-$s.png"
 done
 
 # ---------------------------------------------------------------------------
@@ -151,3 +181,6 @@ convert utm-zones.png -colorspace Gray -shave 1x1 -bordercolor '#808080' -border
 cd "$out"
 identify -format '%f %wx%h %k colours\n' globe-32.png globe-16.png arrow.png \
          rulers-32.png rulers-16.png emblem.png globe-drawing.png utm-zones.png
+cd "$icons"
+identify -format '%f %wx%h %k colours\n' tirasol-22.png tirasol-24.png tirasol-48.png tirasol-64.png \
+         tirasol-128.png tirasol-256.png tirasol-512.png

@@ -1,0 +1,42 @@
+# Reads the release's version and date from the files that hold them.
+
+# The version string of core/version.h.
+function(tirasol_read_version header out_version)
+    file(STRINGS "${header}" line REGEX "version = \"[^\"]+\"")
+    if(NOT line MATCHES "version = \"([^\"]+)\"")
+        message(FATAL_ERROR "${header}: no version = \"...\" found")
+    endif()
+    set(${out_version} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+# The version and the date (as YYYY-MM-DD) of the newest entry of a Debian
+# changelog: its first line, "tirasol (VERSION) ...", and its first trailer,
+# " -- Name <address>  Day, DD Mon YYYY hh:mm:ss +zzzz".
+function(tirasol_read_changelog changelog out_version out_date)
+    file(STRINGS "${changelog}" first LIMIT_COUNT 1)
+    if(NOT first MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\)")
+        message(FATAL_ERROR "${changelog}: the first line names no version")
+    endif()
+    set(version "${CMAKE_MATCH_1}")
+    file(STRINGS "${changelog}" trailers REGEX "^ -- ")
+    list(GET trailers 0 trailer)
+    if(NOT trailer MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+        message(FATAL_ERROR "${changelog}: the newest entry's trailer has no date")
+    endif()
+    set(day "${CMAKE_MATCH_1}")
+    set(year "${CMAKE_MATCH_3}")
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(FIND months "${CMAKE_MATCH_2}" month)
+    if(month LESS 0)
+        message(FATAL_ERROR "${changelog}: unknown month '${CMAKE_MATCH_2}'")
+    endif()
+    math(EXPR month "${month} + 1")
+    if(month LESS 10)
+        string(PREPEND month "0")
+    endif()
+    if(day LESS 10)
+        string(REGEX REPLACE "^0?" "0" day "${day}")
+    endif()
+    set(${out_version} "${version}" PARENT_SCOPE)
+    set(${out_date} "${year}-${month}-${day}" PARENT_SCOPE)
+endfunction()
