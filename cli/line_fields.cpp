@@ -4,13 +4,17 @@ namespace tirasol::cli {
 
 void LineFields::clear() {
     count_ = 0;
+    badlyQuoted_ = none;
+    separator_ = ' ';
     overlong_ = false;
+    overindentedComment_ = false;
 }
 
-void LineFields::beginField() {
+void LineFields::beginField(bool quoted) {
     if (count_ < maxFields) {
         views_[count_] = {};
         ownsField_[count_] = false;
+        quoted_[count_] = quoted;
     }
     ++count_;
 }
@@ -36,32 +40,59 @@ void LineFields::keep() {
     }
 }
 
-void LineSplitter::takeSeparator() {
+void LineSplitter::takeSeparator(char c) {
     lineHasBytes_ = true;
     // A separator right after another one, or at the start of the line,
     // closes an empty field.
-    if (state_ == State::LineStart || state_ == State::AfterComma) line_.beginField();
+    if (state_ == State::LineStart || state_ == State::AfterComma) line_.beginField(false);
+    // A comma or semicolon between the first two fields decides over the
+    // blanks around it.
+    if (line_.count_ == 1) line_.separator_ = c;
     state_ = State::AfterComma;
+}
+
+void LineSplitter::takeQuote() {
+    lineHasBytes_ = true;
+    if (state_ == State::InField || state_ == State::AfterQuote) {
+        // A quote inside an unquoted field is one of its bytes. (Right after
+        // a closing quote it would have been taken as an escaped one.)
+        if (state_ == State::AfterQuote) line_.markBadlyQuoted();
+        line_.appendCopy("\"");
+        state_ = State::InField;
+        return;
+    }
+    // A quote right after a closing quote was taken as an escaped one, so
+    // here the field has not started yet.
+    line_.beginField(true);
+    state_ = State::InQuotes;
 }
 
 void LineSplitter::takeCarriageReturn() {
     lineHasBytes_ = true;
-    if (state_ != State::InField) {
-        line_.beginField();
+    if (state_ == State::AfterQuote) {
+        line_.markBadlyQuoted();
+        state_ = State::InField;
+    } else if (state_ != State::InField) {
+        line_.beginField(false);
         state_ = State::InField;
     }
     line_.appendCopy("\r");
 }
 
-void LineSplitter::endLine() {
-    // A separator at the end of the line closes an empty last field.
-    if (state_ == State::AfterComma) line_.beginField();
+void LineSplitter::closeLine() {
+    // A separator at the end of the line closes an empty last field; a quote
+    // still open leaves its field badly quoted.
+    if (state_ == State::AfterComma) line_.beginField(false);
+    if (state_ == State::InQuotes) line_.markBadlyQuoted();
 }
 
 void LineSplitter::startLine() {
     line_.clear();
+    indentation_.clear();
     state_ = State::LineStart;
+    mode_ = Mode::Split;
     lineHasBytes_ = false;
+    indentationOverlong_ = false;
 }
 
 }  // namespace tirasol::cli

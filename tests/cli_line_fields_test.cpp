@@ -4,36 +4,62 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace tirasol::cli {
 namespace {
 
-// Each line as its field count and fields joined by '|'; the input is fed in
-// pieces of `piece` bytes, or whole when it is 0.
-std::vector<std::string> split(const std::string& input, std::size_t piece) {
+// Each line as its field count and fields joined by '|' (a quoted field in
+// <>, the separator after '@' when it is not a blank, "!overlong",
+// "!quote N" for a badly quoted field), or a copied line as "copy:" and its
+// bytes. The input is fed in pieces of `piece` bytes, or whole when it is 0.
+struct Recorder {
     std::vector<std::string> lines;
-    const auto onLine = [&](const LineFields& fields) {
+    std::string copy;
+    bool copying = false;
+
+    void fields(const LineFields& fields) {
+        EXPECT_FALSE(copying) << "a line of fields inside a copied line";
         std::string line = std::to_string(fields.count()) + ":";
         for (std::size_t i = 0; i < fields.count() && i < LineFields::maxFields; ++i) {
-            line += (i ? "|" : "") + std::string(fields[i]);
+            const std::string text(fields[i]);
+            line += (i ? "|" : "") + (fields.quoted(i) ? "<" + text + ">" : text);
         }
+        if (fields.separator() != ' ') line += std::string("@") + fields.separator();
         if (fields.hasOverlongField()) line += "!overlong";
+        if (fields.badlyQuotedField() != LineFields::none) line += "!quote " + std::to_string(fields.badlyQuotedField());
+        if (fields.overindentedComment()) line += "!overindented";
         lines.push_back(line);
-    };
+    }
+    void copied(std::string_view bytes) {
+        copying = true;
+        copy += bytes;
+    }
+    void copiedEnd() {
+        lines.push_back("copy:" + copy);
+        copy.clear();
+        copying = false;
+    }
+};
+
+std::vector<std::string> split(const std::string& input, std::size_t piece, bool header = false) {
+    Recorder recorder;
     LineSplitter splitter;
+    if (header) splitter.copyNextLine();
     if (piece == 0) {
-        splitter.feed(input, onLine);
+        splitter.feed(input, recorder);
     } else {
         // Each piece is a copy that is gone before the next is fed.
         for (std::size_t at = 0; at < input.size(); at += piece) {
             const std::string bytes = input.substr(at, piece);
-            splitter.feed(bytes, onLine);
+            splitter.feed(bytes, recorder);
         }
     }
-    splitter.finish(onLine);
-    return lines;
+    splitter.finish(recorder);
+    EXPECT_FALSE(recorder.copying);
+    return recorder.lines;
 }
 
 struct SplitCase {
@@ -46,10 +72,10 @@ TEST(LineSplitter, SplitsLinesAndFields) {
     const SplitCase cases[] = {
         {"blank runs", "24 30\t0  -104\n", {"4:24|30|0|-104"}},
         {"leading and trailing blanks", "  1 2  \n", {"2:1|2"}},
-        {"comma and semicolon with blanks around", "1, 2 ;3,4\n", {"4:1|2|3|4"}},
-        {"two commas enclose an empty field", "1,,2\n", {"3:1||2"}},
-        {"a leading comma opens an empty field", ",1\n", {"2:|1"}},
-        {"a trailing comma closes an empty field", "1,\n", {"2:1|"}},
+        {"comma and semicolon with blanks around", "1, 2 ;3,4\n", {"4:1|2|3|4@,"}},
+        {"two commas enclose an empty field", "1,,2\n", {"3:1||2@,"}},
+        {"a leading comma opens an empty field", ",1\n", {"2:|1@,"}},
+        {"a trailing comma closes an empty field", "1,\n", {"2:1|@,"}},
         {"blank line and a line of blanks", "\n \t \n", {"0:", "0:"}},
         {"CR LF reads as LF", "1 2\r\n3\r\n", {"2:1|2", "1:3"}},
         {"a CR elsewhere belongs to the field", "1\r2\n", {"1:1\r2"}},
@@ -60,7 +86,7 @@ TEST(LineSplitter, SplitsLinesAndFields) {
         {"fields longer than sixteen bytes end at each kind of separator",
          std::string(20, 'x') + "," + std::string(17, 'y') + ";" + std::string(33, 'z') + "\t1 2\r\n" +
              std::string(16, 'w') + "\n",
-         {"5:" + std::string(20, 'x') + "|" + std::string(17, 'y') + "|" + std::string(33, 'z') + "|1|2",
+         {"5:" + std::string(20, 'x') + "|" + std::string(17, 'y') + "|" + std::string(33, 'z') + "|1|2@,",
           "1:" + std::string(16, 'w')}},
     };
     for (const SplitCase& c : cases) {
@@ -69,12 +95,88 @@ TEST(LineSplitter, SplitsLinesAndFields) {
     }
 }
 
-TEST(LineSplitter, CountsEveryFieldButKeepsTwelve) {
+TEST(LineSplitter, QuotesSeparatorsAndCopiedLines) {
+    const SplitCase cases[] = {
+        // Separators: what stands between the first two fields.
+        {"a tab between the first fields", "1\t2 3\n", {"3:1|2|3@\t"}},
+        {"a blank before a comma: the comma", "1 ,2\n", {"2:1|2@,"}},
+        {"a later comma does not change a blank", "1 2,3\n", {"3:1|2|3"}},
+        {"semicolons", "1;2\n", {"2:1|2@;"}},
+        // Quotes, as spreadsheets write CSV.
+        {"quoted field with blanks and a comma", "\"P 1, a\",24\n", {"2:<P 1, a>|24@,"}},
+        {"doubled quotes stand for one", "\"say \"\"hi\"\"\" 2\n", {"2:<say \"hi\">|2"}},
+        {"empty quoted field", "\"\",1\n", {"2:<>|1@,"}},
+        {"quoted number with blanks inside", "\" 24 \";30\n", {"2:< 24 >|30@;"}},
+        {"a quote inside an unquoted field is a byte", "P\"1 2\n", {"2:P\"1|2"}},
+        {"quote open at the line's end", "\"P 1,24\n5\n", {"1:<P 1,24>!quote 0", "1:5"}},
+        {"quote open at the input's end", "1 \"P", {"2:1|<P>!quote 1"}},
+        {"text after the closing quote", "\"P\"x,2\n", {"2:<Px>|2@,!quote 0"}},
+        {"a CR after the closing quote", "\"P\"\r1\n", {"1:<P\r1>!quote 0"}},
+        {"CR LF after a quoted field", "1,\"P\"\r\n", {"2:1|<P>@,"}},
+        {"a quoted field cut by the end of a piece",
+         "\"" + std::string(40, 'q') + "\"\"" + std::string(40, 'r') + "\" 1\n",
+         {"2:<" + std::string(40, 'q') + "\"" + std::string(40, 'r') + ">|1"}},
+        // Comments: copied from their indentation on, without the line end.
+        {"a comment", "# a, \"b\"\r\n1\n", {"copy:# a, \"b\"", "1:1"}},
+        {"an indented comment keeps its blanks", " \t# x\n", {"copy: \t# x"}},
+        {"a comment without its LF", "1\n#x\r", {"1:1", "copy:#x"}},
+        {"a CR inside a comment is kept", "#a\rb\n", {"copy:#a\rb"}},
+        {"# after a field is a byte of a field", "1 #2\n", {"2:1|#2"}},
+        {"# after a comma opens no comment", ",#\n", {"2:|#@,"}},
+        {"a quoted # opens no comment", "\"#\"\n", {"1:<#>"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const std::size_t piece : {0, 1, 2, 3, 5}) EXPECT_EQ(split(c.input, piece), c.lines) << piece;
+    }
+}
+
+TEST(LineSplitter, CopiesAHeaderWhateverItHolds) {
+    const SplitCase cases[] = {
+        {"a header", "a, \"b\"\r\n1 2\n", {"copy:a, \"b\"", "2:1|2"}},
+        {"an empty header line", "\n1\n", {"copy:", "1:1"}},
+        {"a header of blanks", "  \n", {"copy:  "}},
+        {"a header without its LF", "x", {"copy:x"}},
+        {"no input, no header", "", {}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const std::size_t piece : {0, 1, 2}) EXPECT_EQ(split(c.input, piece, true), c.lines) << piece;
+    }
+}
+
+TEST(LineSplitter, AComment100MegabytesLongIsCopiedInPieces) {
+    // The copy never holds the line: each feed passes its own bytes on.
+    Recorder recorder;
+    LineSplitter splitter;
+    const std::string chunk(1 << 20, 'c');
+    splitter.feed("#", recorder);
+    std::size_t longestPiece = 0;
+    for (int i = 0; i < 100; ++i) {
+        splitter.feed(chunk, recorder);
+        longestPiece = std::max(longestPiece, recorder.copy.size());
+        recorder.copy.clear();
+    }
+    splitter.feed("\n2\n", recorder);
+    EXPECT_EQ(longestPiece, chunk.size() + 1);
+    EXPECT_EQ(recorder.lines, (std::vector<std::string>{"copy:", "1:2"}));
+}
+
+TEST(LineSplitter, ACommentIndentedBeyondTheFieldLengthIsNotCopied) {
+    const std::string indentation(LineFields::maxFieldLength + 1, ' ');
+    for (const std::size_t piece : {0, 1000}) {
+        EXPECT_EQ(split(indentation + "# x\n1\n", piece), (std::vector<std::string>{"0:!overindented", "1:1"}));
+        EXPECT_EQ(split(indentation.substr(1) + "# x\n", piece),
+                  (std::vector<std::string>{"copy:" + indentation.substr(1) + "# x"}));
+    }
+}
+
+TEST(LineSplitter, CountsEveryFieldButKeepsThirteen) {
     std::string input;
     for (int i = 0; i < 20; ++i) input += std::to_string(i) + " ";
     const auto lines = split(input + "\n", 0);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "20:0|1|2|3|4|5|6|7|8|9|10|11");
+    EXPECT_EQ(lines[0], "20:0|1|2|3|4|5|6|7|8|9|10|11|12");
 }
 
 TEST(LineSplitter, MarksAnOverlongFieldWithoutKeepingIt) {

@@ -89,7 +89,10 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
 }
 
 std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid, char decimalMark) {
-    const Numbers numbers = readTexts(texts);
+    return calcular(readTexts(texts), ellipsoid, decimalMark);
+}
+
+std::variant<Message, Results> calcular(const Numbers& numbers, const Ellipsoid& ellipsoid, char decimalMark) {
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     // The range tests admit finite numbers only, and every intermediate value

@@ -40,4 +40,8 @@ struct Results {
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid,
                                                       char decimalMark);
 
+// The same from numbers already read (the batch tool's strict reading).
+[[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, const Ellipsoid& ellipsoid,
+                                                      char decimalMark);
+
 }  // namespace tirasol::calculate

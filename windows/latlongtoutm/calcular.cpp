@@ -67,7 +67,10 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
 }
 
 std::variant<Message, Results> calcular(const Texts& texts, char decimalMark) {
-    const Numbers numbers = readTexts(texts);
+    return calcular(readTexts(texts), decimalMark);
+}
+
+std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark) {
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const GeoPoint point{dmsToDegrees(numbers.latitude), westDmsToDegrees(numbers.longitude)};

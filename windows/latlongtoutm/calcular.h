@@ -44,4 +44,8 @@ struct Results {
 // The whole "Calcular": a message to show, or the results to write.
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, char decimalMark);
 
+// The same from numbers already read, for a caller with its own reading of the
+// fields (the batch tool's strict one): the tests, the projection, the format.
+[[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark);
+
 }  // namespace tirasol::latlongtoutm

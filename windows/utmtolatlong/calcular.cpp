@@ -45,8 +45,9 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
     return std::nullopt;
 }
 
-std::variant<Message, Results> calcular(const Texts& texts) {
-    const Numbers numbers = readTexts(texts);
+std::variant<Message, Results> calcular(const Texts& texts) { return calcular(readTexts(texts)); }
+
+std::variant<Message, Results> calcular(const Numbers& numbers) {
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const GeoPoint point = utmToGeo({numbers.easting, numbers.northing, numbers.zone});

@@ -45,4 +45,7 @@ struct Results {
 
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts);
 
+// The same from numbers already read (the batch tool's strict reading).
+[[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers);
+
 }  // namespace tirasol::utmtolatlong

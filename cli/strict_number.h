@@ -1,0 +1,79 @@
+// The batch tool's reading of a number field. The windows read whatever a
+// field starts with and take a text without a number as 0 (textToNumber); a
+// file of points must never turn a typo into a plausible coordinate, so here
+// the whole field, blanks around it aside, must be a number:
+//
+//     [+-] digits [. digits] [(e|E) [+-] digits]
+//
+// with at least one digit before the exponent ('.5' and '5.' are numbers;
+// '.', 'W104', '24x', 'nan', '1e', '0x10', '1 2' are not).
+//
+// The value is the one textToNumber gives for the same text, bit for bit, so
+// that a strict field converts exactly as the window converts it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/conventions.h"
+
+namespace tirasol::cli {
+
+namespace detail {
+[[nodiscard]] constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+[[nodiscard]] constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace detail
+
+// The number a field holds, or std::nullopt when the field is not a number.
+// One pass over the field: the syntax is checked as the digits are gathered.
+[[nodiscard]] inline std::optional<double> strictNumber(std::string_view field) {
+    using detail::isDigit;
+    const char* p = field.data();
+    const char* end = p + field.size();
+    // Quoted fields may carry blanks inside their quotes.
+    while (p != end && detail::isBlank(*p)) ++p;
+    while (end != p && detail::isBlank(end[-1])) --end;
+    const char* const begin = p;
+
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    // Past 19 digits the mantissa wraps around, but it is not used then.
+    std::uint64_t mantissa = 0;
+    const char* const integerBegin = p;
+    for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    const std::ptrdiff_t integerDigits = p - integerBegin;
+    std::ptrdiff_t decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const fractionBegin = ++p;
+        for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        decimals = p - fractionBegin;
+    }
+    if (integerDigits + decimals == 0) return std::nullopt;
+
+    constexpr std::ptrdiff_t exactDigits = 15;
+    if (p == end && integerDigits + decimals <= exactDigits) {
+        // The common field. A mantissa of at most fifteen digits is an exact
+        // double and so is 10^k for k <= 15, so one division gives the
+        // correctly rounded value (Clinger's fast path), the same that
+        // textToNumber gives.
+        static constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const auto whole = static_cast<double>(static_cast<std::int64_t>(mantissa));
+        const double value = decimals == 0 ? whole : whole / exactPowers[decimals];
+        return negative ? -value : value;
+    }
+    if (p != end) {
+        if (*p != 'e' && *p != 'E') return std::nullopt;
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) ++p;
+        const char* const exponentBegin = p;
+        while (p != end && isDigit(*p)) ++p;
+        if (p == exponentBegin || p != end) return std::nullopt;
+    }
+    // Long mantissas and exponents: the text is a whole number prefix, so
+    // textToNumber reads all of it (beyond the double range as ±infinity).
+    return textToNumber(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+}
+
+}  // namespace tirasol::cli
