@@ -29,13 +29,15 @@ public:
     void lineEnded() {
         if (text_.size() >= chunk) flush();
     }
-    // Writes out and empties text(); records a failure instead of throwing.
+    // Writes out and empties text(); a failure sets failed() instead of
+    // throwing.
     virtual void flush() = 0;
-    [[nodiscard]] virtual bool failed() const { return false; }
+    [[nodiscard]] bool failed() const { return failed_; }
 
 protected:
     static constexpr std::size_t chunk = 1 << 16;
     std::string text_;
+    bool failed_ = false;
 };
 
 class Batch {

@@ -141,7 +141,11 @@ void appendQuotedForMessage(std::string& out, std::string_view text) {
 }
 
 LineConverter::LineConverter(const Options& options)
-    : options_(options), roles_(fieldRoles(options.command, options.decimal)), firstNumber_(options.id ? 1 : 0) {}
+    : options_(options), roles_(fieldRoles(options.command, options.decimal)), firstNumber_(options.id ? 1 : 0) {
+    for (std::size_t i = 0; i < roles_.size(); ++i) {
+        if (roles_[i] == 'm') minutesOrSeconds_ |= 1U << i;
+    }
+}
 
 bool LineConverter::convert(const LineFields& fields, std::string& out, std::string& why) {
     if (fields.overindentedComment()) {
@@ -165,24 +169,8 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
         return false;
     }
 
-    // The tool's own checks, before the window's tests: each field a number,
-    // and minutes and seconds 0 or more and below 60 (the sign goes on the
-    // degrees, so negative minutes never move a longitude east here).
     double v[12];
-    for (std::size_t i = 0; i < roles_.size(); ++i) {
-        const std::size_t index = firstNumber_ + i;
-        const std::optional<double> number = strictNumber(fields[index]);
-        if (!number) {
-            why = fieldProblem(index, "is not a number", fields[index]);
-            return false;
-        }
-        if (roles_[i] == 'm' && !(*number >= 0 && *number < 60)) {
-            why = fieldProblem(index, "is out of range", fields[index]) +
-                  " (minutes and seconds are 0 or more and below 60; the sign goes on the degrees)";
-            return false;
-        }
-        v[i] = *number;
-    }
+    if (!(fields.anyQuoted() ? readNumbers<true>(fields, v, why) : readNumbers<false>(fields, v, why))) return false;
 
     const std::size_t mark = out.size();
     Row row(out, fields.separator());
@@ -217,7 +205,7 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             return true;
         }
         case Command::UtmToGeo: {
-            const auto outcome = utmtolatlong::calcular(utmtolatlong::Numbers{v[0], v[1], true, double(options_.zone)});
+            const auto outcome = utmtolatlong::calcular(utmtolatlong::Numbers{v[0], v[1], true, static_cast<double>(options_.zone)});
             if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
             const auto& r = std::get<utmtolatlong::Results>(outcome);
             if (options_.decimal) {
@@ -252,11 +240,34 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
             const auto& results = std::get<calculate::Results>(outcome);
             row.add(results.text13);
-            row.add(results.text14.empty() ? "-" : results.text14);
+            row.add(results.text14.empty() ? std::string_view("-") : std::string_view(results.text14));
             return true;
         }
     }
     return false;
+}
+
+template <bool trim>
+bool LineConverter::readNumbers(const LineFields& fields, double* v, std::string& why) const {
+    const std::size_t count = roles_.size();
+    const std::size_t first = firstNumber_;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t index = first + i;
+        // Only a quoted field can hold blanks.
+        const std::optional<double> number =
+            strictNumber(trim && fields.quoted(index) ? trimBlanks(fields[index]) : fields[index]);
+        if (!number) {
+            why = fieldProblem(index, "is not a number", fields[index]);
+            return false;
+        }
+        if (((minutesOrSeconds_ >> i) & 1U) != 0 && !(*number >= 0 && *number < 60)) {
+            why = fieldProblem(index, "is out of range", fields[index]) +
+                  " (minutes and seconds are 0 or more and below 60; the sign goes on the degrees)";
+            return false;
+        }
+        v[i] = *number;
+    }
+    return true;
 }
 
 void LineConverter::writeRefused(const LineFields& fields, std::string& out) const {

@@ -31,11 +31,19 @@ public:
     [[nodiscard]] long long outsideZone() const { return outsideZone_; }
 
 private:
+    // The tool's own checks, before the window's tests: each field a number,
+    // and minutes and seconds 0 or more and below 60 (the sign goes on the
+    // degrees, so negative minutes never move a longitude east here). Quoted
+    // fields are read without the blanks inside their quotes.
+    template <bool trim>
+    [[nodiscard]] bool readNumbers(const LineFields& fields, double* v, std::string& why) const;
+
     const Options& options_;
     // One letter per number field of a point: 'd' degrees, 'm' minutes or
     // seconds (0 or more and below 60), 'x' any number.
     std::string_view roles_;
-    std::size_t firstNumber_;  // 1 with --id
+    unsigned minutesOrSeconds_ = 0;  // a bit for each 'm' of roles_
+    std::size_t firstNumber_;        // 1 with --id
     long long outsideZone_ = 0;
 };
 

@@ -4,19 +4,11 @@ namespace tirasol::cli {
 
 void LineFields::clear() {
     count_ = 0;
+    quoted_ = 0;
     badlyQuoted_ = none;
     separator_ = ' ';
     overlong_ = false;
     overindentedComment_ = false;
-}
-
-void LineFields::beginField(bool quoted) {
-    if (count_ < maxFields) {
-        views_[count_] = {};
-        ownsField_[count_] = false;
-        quoted_[count_] = quoted;
-    }
-    ++count_;
 }
 
 void LineFields::appendCopy(std::string_view bytes) {
@@ -44,9 +36,9 @@ void LineSplitter::takeSeparator(char c) {
     lineHasBytes_ = true;
     // A separator right after another one, or at the start of the line,
     // closes an empty field.
-    if (state_ == State::LineStart || state_ == State::AfterComma) line_.beginField(false);
+    if (state_ == State::LineStart || state_ == State::AfterComma) line_.beginField();
     // A comma or semicolon between the first two fields decides over the
-    // blanks around it.
+    // blanks and tabs around it.
     if (line_.count_ == 1) line_.separator_ = c;
     state_ = State::AfterComma;
 }
@@ -63,7 +55,8 @@ void LineSplitter::takeQuote() {
     }
     // A quote right after a closing quote was taken as an escaped one, so
     // here the field has not started yet.
-    line_.beginField(true);
+    line_.beginField();
+    if (line_.count_ <= LineFields::maxFields) line_.quoted_ |= 1U << (line_.count_ - 1);
     state_ = State::InQuotes;
 }
 
@@ -73,7 +66,7 @@ void LineSplitter::takeCarriageReturn() {
         line_.markBadlyQuoted();
         state_ = State::InField;
     } else if (state_ != State::InField) {
-        line_.beginField(false);
+        line_.beginField();
         state_ = State::InField;
     }
     line_.appendCopy("\r");
@@ -82,7 +75,7 @@ void LineSplitter::takeCarriageReturn() {
 void LineSplitter::closeLine() {
     // A separator at the end of the line closes an empty last field; a quote
     // still open leaves its field badly quoted.
-    if (state_ == State::AfterComma) line_.beginField(false);
+    if (state_ == State::AfterComma) line_.beginField();
     if (state_ == State::InQuotes) line_.markBadlyQuoted();
 }
 
@@ -90,7 +83,6 @@ void LineSplitter::startLine() {
     line_.clear();
     indentation_.clear();
     state_ = State::LineStart;
-    mode_ = Mode::Split;
     lineHasBytes_ = false;
     indentationOverlong_ = false;
 }

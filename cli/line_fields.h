@@ -49,11 +49,13 @@ public:
     [[nodiscard]] bool hasOverlongField() const { return overlong_; }
     // The text of a field, without its quotes when it was quoted.
     [[nodiscard]] std::string_view operator[](std::size_t i) const { return views_[i]; }
-    [[nodiscard]] bool quoted(std::size_t i) const { return quoted_[i]; }
+    [[nodiscard]] bool quoted(std::size_t i) const { return ((quoted_ >> i) & 1U) != 0; }
+    [[nodiscard]] bool anyQuoted() const { return quoted_ != 0; }
     // The first badly quoted field (counted from 0), or `none`.
     [[nodiscard]] std::size_t badlyQuotedField() const { return badlyQuoted_; }
-    // What separated the first field from the second: ',', ';', or the first
-    // blank or tab of the run; a blank when the line has fewer fields.
+    // What separated the first field from the second: a comma or semicolon if
+    // one stands there, otherwise a tab if one does, otherwise a blank (also
+    // when the line has fewer fields).
     [[nodiscard]] char separator() const { return separator_; }
     // A comment line whose indentation was longer than maxFieldLength: it
     // cannot be copied as it was, so it is neither copied nor split.
@@ -62,7 +64,18 @@ public:
 private:
     friend class LineSplitter;
     void clear();
-    void beginField(bool quoted);
+    // A new field, empty or viewing `bytes`.
+    void beginField(std::string_view bytes = {}) {
+        if (count_ < maxFields) {
+            views_[count_] = bytes.size() <= maxFieldLength ? bytes : overlongPart(bytes);
+            ownsField_[count_] = false;
+        }
+        ++count_;
+    }
+    [[nodiscard]] std::string_view overlongPart(std::string_view bytes) {
+        overlong_ = true;
+        return bytes.substr(0, maxFieldLength);
+    }
     // `bytes` must directly follow what the field holds so far in the same
     // buffer, or the field must be empty; otherwise use appendCopy.
     void append(std::string_view bytes) {
@@ -88,7 +101,7 @@ private:
     std::array<std::string_view, maxFields> views_;
     std::array<std::string, maxFields> owned_;  // used where ownsField_ is set
     std::array<bool, maxFields> ownsField_{};
-    std::array<bool, maxFields> quoted_{};
+    unsigned quoted_ = 0;  // a bit for each quoted field
     std::size_t count_ = 0;
     std::size_t badlyQuoted_ = none;
     char separator_ = ' ';
@@ -107,7 +120,7 @@ class LineSplitter {
 public:
     // The next line is copied through whatever it holds: a header.
     void copyNextLine() {
-        mode_ = Mode::Copy;
+        state_ = State::Copying;
         lineHasBytes_ = false;
     }
 
@@ -120,59 +133,59 @@ public:
         if (pendingCarriageReturn_ && p != end) {
             pendingCarriageReturn_ = false;
             if (*p != '\n') {
-                if (mode_ == Mode::Copy) {
+                if (state_ == State::Copying) {
                     sink.copied("\r");
-                } else if (mode_ == Mode::Split) {
+                } else if (state_ != State::Skipping) {
                     takeCarriageReturn();
                 }
             }
         }
+        p = rareStates(p, end, sink);
         while (p != end) {
-            if (mode_ != Mode::Split) [[unlikely]] {
-                p = mode_ == Mode::Copy ? copyRun(p, end, sink) : skipRun(p, end, sink);
-                continue;
-            }
-            if (state_ >= State::InQuotes) [[unlikely]] {
-                if (state_ == State::InQuotes) {
-                    p = quotedRun(p, end);
-                    continue;
-                }
-                // After a quote inside quotes: a second one stands for a
-                // quote, anything else follows the closing quote.
-                if (*p == '"') {
-                    line_.appendCopy("\"");
-                    state_ = State::InQuotes;
-                    ++p;
-                    continue;
-                }
-                state_ = State::AfterQuote;
-            }
             const char c = *p;
             if (isFieldByte(c)) {
-                if (c == '#' && state_ == State::LineStart) [[unlikely]] {
-                    startComment(sink);
-                    continue;
-                }
                 // The bytes of a field are taken as one run, not one by one.
+                const State state = state_;
+                if (state > State::AfterComma) [[unlikely]] {
+                    if (state == State::LineStart && c == '#') {
+                        // A comment.
+                        startComment(sink);
+                        p = rareStates(p, end, sink);
+                        continue;
+                    }
+                    if (state != State::LineStart) {
+                        const char* const runEnd = fieldRunEnd(p, end);
+                        takeMoreOfField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
+                        p = runEnd;
+                        continue;
+                    }
+                }
+                // A field starts.
                 const char* const runEnd = fieldRunEnd(p, end);
-                takeRun(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
+                lineHasBytes_ = true;
+                state_ = State::InField;
+                line_.beginField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
                 p = runEnd;
                 continue;
             }
-            if (c == ' ' || c == '\t') {
+            // Most frequent first. The blanks and the separators are looked up
+            // in tables: a chain of comparisons of one byte would be made a
+            // jump table, whose indirect jump is mispredicted at every line's
+            // end.
+            if (blankBytes[static_cast<unsigned char>(c)]) [[likely]] {
                 takeBlank(c);
-            } else if (c == '\r') {
-                if (p + 1 == end) {
-                    pendingCarriageReturn_ = true;
-                } else if (p[1] != '\n') {
-                    takeCarriageReturn();
-                }
             } else if (c == '\n') {
                 endLine(sink);
+            } else if (separatorBytes[static_cast<unsigned char>(c)]) {
+                takeSeparator(c);
             } else if (c == '"') {
                 takeQuote();
-            } else {
-                takeSeparator(c);  // a comma or a semicolon
+                p = rareStates(p + 1, end, sink);
+                continue;
+            } else if (p + 1 == end) {  // a CR
+                pendingCarriageReturn_ = true;
+            } else if (p[1] != '\n') {
+                takeCarriageReturn();
             }
             ++p;
         }
@@ -191,7 +204,7 @@ public:
             startLine();
             return false;
         }
-        if (mode_ == Mode::Copy) {
+        if (state_ == State::Copying) {
             sink.copiedEnd();
             startLine();
         } else {
@@ -201,13 +214,35 @@ public:
     }
 
 private:
-    // The order matters: the two states inside quotes are tested at once.
-    enum class State { LineStart, InField, AfterBlanks, AfterComma, AfterQuote, InQuotes, QuoteInQuotes };
-    enum class Mode { Split, Copy, Skip };
+    // The order matters: a field starts in the states up to LineStart, the
+    // first two tested at once; the states from InQuotes on are the rare ones,
+    // handled apart (rareStates). Copying is a line copied through, Skipping
+    // a comment that cannot be.
+    enum class State {
+        AfterBlanks,
+        AfterComma,
+        LineStart,
+        InField,
+        AfterQuote,
+        InQuotes,
+        QuoteInQuotes,
+        Copying,
+        Skipping
+    };
 
     // Neither a blank, a separator, a quote nor a line end: a byte of a field.
     // A CR is not, until it is known not to end the line.
     [[nodiscard]] static constexpr bool isFieldByte(char c) { return fieldBytes[static_cast<unsigned char>(c)]; }
+    static constexpr std::array<bool, 256> blankBytes = [] {
+        std::array<bool, 256> table{};
+        table[' '] = table['\t'] = true;
+        return table;
+    }();
+    static constexpr std::array<bool, 256> separatorBytes = [] {
+        std::array<bool, 256> table{};
+        table[','] = table[';'] = true;
+        return table;
+    }();
     static constexpr std::array<bool, 256> fieldBytes = [] {
         std::array<bool, 256> table{};
         table.fill(true);
@@ -219,17 +254,50 @@ private:
     // at a time where the processor can compare them at once.
     [[nodiscard]] static const char* fieldRunEnd(const char* p, const char* end) {
 #if defined(__SSE2__)
+        // Blanks, tabs, CRs and LFs are among the bytes up to 0x20, tested in
+        // one comparison; where that stops at another of them (a control
+        // byte, NUL), the byte-wise loop below goes on to the true end.
         for (; end - p >= 16; p += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            __m128i notField = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
-            for (const char c : {'\t', ',', ';', '"', '\r', '\n'}) {
+            __m128i notField = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes);
+            for (const char c : {',', ';', '"'}) {
                 notField = _mm_or_si128(notField, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
             }
             const auto mask = static_cast<unsigned>(_mm_movemask_epi8(notField));
-            if (mask != 0) return p + std::countr_zero(mask);
+            if (mask != 0) {
+                p += std::countr_zero(mask);
+                break;
+            }
         }
 #endif
         while (p != end && isFieldByte(*p)) ++p;
+        return p;
+    }
+
+    // The states that the splitting loop does not test at every byte: inside
+    // quotes, and lines copied or passed over. Handled as far as the bytes go;
+    // returns where plain splitting goes on.
+    template <typename Sink>
+    const char* rareStates(const char* p, const char* end, Sink& sink) {
+        while (p != end && state_ >= State::InQuotes) {
+            switch (state_) {
+                case State::InQuotes: p = quotedRun(p, end); break;
+                case State::QuoteInQuotes:
+                    // After a quote inside quotes: a second one stands for a
+                    // quote, anything else follows the closing quote.
+                    if (*p == '"') {
+                        line_.appendCopy("\"");
+                        state_ = State::InQuotes;
+                        ++p;
+                    } else {
+                        state_ = State::AfterQuote;
+                    }
+                    break;
+                case State::Copying: p = copyRun(p, end, sink); break;
+                case State::Skipping: p = skipRun(p, end, sink); break;
+                default: break;
+            }
+        }
         return p;
     }
 
@@ -283,36 +351,34 @@ private:
     template <typename Sink>
     void startComment(Sink& sink) {
         if (indentationOverlong_) {
-            mode_ = Mode::Skip;
+            state_ = State::Skipping;
             return;
         }
-        mode_ = Mode::Copy;
+        state_ = State::Copying;
         if (!indentation_.empty()) sink.copied(std::string_view(indentation_));
     }
     void takeBlank(char c) {
         lineHasBytes_ = true;
-        if (state_ == State::LineStart) {
+        if (c == '\t' && line_.count_ == 1 && line_.separator_ == ' ') line_.separator_ = '\t';
+        if (state_ == State::InField || state_ == State::AfterQuote) {
+            // A blank ends a field and is otherwise ignored.
+            state_ = State::AfterBlanks;
+        } else if (state_ == State::LineStart) {
             if (indentation_.size() < LineFields::maxFieldLength) {
                 indentation_ += c;
             } else {
                 indentationOverlong_ = true;
             }
-        } else if (state_ == State::InField || state_ == State::AfterQuote) {
-            // A blank ends a field and is otherwise ignored.
-            if (line_.count_ == 1) line_.separator_ = c;
-            state_ = State::AfterBlanks;
         }
     }
     void takeSeparator(char c);
     void takeQuote();
     // A CR that does not end the line is a byte of its field.
     void takeCarriageReturn();
-    void takeRun(std::string_view run) {
+    // More bytes of the field in hand: after the end of the previous bytes
+    // fed, after a CR or a quote inside it, or after its closing quote.
+    void takeMoreOfField(std::string_view run) {
         lineHasBytes_ = true;
-        if (state_ == State::InField) {
-            line_.append(run);
-            return;
-        }
         if (state_ == State::AfterQuote) {
             // Text right after a closing quote.
             line_.markBadlyQuoted();
@@ -320,14 +386,12 @@ private:
             state_ = State::InField;
             return;
         }
-        line_.beginField(false);
-        state_ = State::InField;
         line_.append(run);
     }
     template <typename Sink>
     void endLine(Sink& sink) {
+        if (state_ == State::Skipping) line_.overindentedComment_ = true;
         closeLine();
-        if (mode_ == Mode::Skip) line_.overindentedComment_ = true;
         sink.fields(static_cast<const LineFields&>(line_));
         startLine();
     }
@@ -337,7 +401,6 @@ private:
     LineFields line_;
     std::string indentation_;  // the blanks before the first field, up to maxFieldLength
     State state_ = State::LineStart;
-    Mode mode_ = Mode::Split;
     bool pendingCarriageReturn_ = false;
     bool lineHasBytes_ = false;
     bool indentationOverlong_ = false;

@@ -34,7 +34,10 @@ public:
         while (!pending.empty() && error_ == 0) {
             const ssize_t written = ::write(fd_, pending.data(), pending.size());
             if (written < 0) {
-                if (errno != EINTR) error_ = errno;
+                if (errno != EINTR) {
+                    error_ = errno;
+                    failed_ = true;
+                }
                 continue;
             }
             pending.remove_prefix(static_cast<std::size_t>(written));
@@ -42,7 +45,6 @@ public:
         text_.clear();
     }
 
-    [[nodiscard]] bool failed() const override { return error_ != 0; }
     [[nodiscard]] int error() const { return error_; }
 
 private:

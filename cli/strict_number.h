@@ -1,7 +1,7 @@
 // The batch tool's reading of a number field. The windows read whatever a
 // field starts with and take a text without a number as 0 (textToNumber); a
 // file of points must never turn a typo into a plausible coordinate, so here
-// the whole field, blanks around it aside, must be a number:
+// the whole field must be a number (blanks inside quotes aside):
 //
 //     [+-] digits [. digits] [(e|E) [+-] digits]
 //
@@ -27,17 +27,16 @@ namespace detail {
 
 // The number a field holds, or std::nullopt when the field is not a number.
 // One pass over the field: the syntax is checked as the digits are gathered.
+// Blanks are not trimmed here: a field split on blanks holds none, and a
+// quoted field is trimmed by trimBlanks first.
 [[nodiscard]] inline std::optional<double> strictNumber(std::string_view field) {
     using detail::isDigit;
+    if (field.empty()) return std::nullopt;
     const char* p = field.data();
-    const char* end = p + field.size();
-    // Quoted fields may carry blanks inside their quotes.
-    while (p != end && detail::isBlank(*p)) ++p;
-    while (end != p && detail::isBlank(end[-1])) --end;
-    const char* const begin = p;
+    const char* const end = p + field.size();
 
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '+' || *p == '-')) ++p;
+    const bool negative = *p == '-';
+    p += negative || *p == '+' ? 1 : 0;
     // Past 19 digits the mantissa wraps around, but it is not used then.
     std::uint64_t mantissa = 0;
     const char* const integerBegin = p;
@@ -49,10 +48,10 @@ namespace detail {
         for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
         decimals = p - fractionBegin;
     }
-    if (integerDigits + decimals == 0) return std::nullopt;
 
     constexpr std::ptrdiff_t exactDigits = 15;
     if (p == end && integerDigits + decimals <= exactDigits) {
+        if (integerDigits + decimals == 0) return std::nullopt;
         // The common field. A mantissa of at most fifteen digits is an exact
         // double and so is 10^k for k <= 15, so one division gives the
         // correctly rounded value (Clinger's fast path), the same that
@@ -63,6 +62,7 @@ namespace detail {
         const double value = decimals == 0 ? whole : whole / exactPowers[decimals];
         return negative ? -value : value;
     }
+    if (integerDigits + decimals == 0) return std::nullopt;
     if (p != end) {
         if (*p != 'e' && *p != 'E') return std::nullopt;
         ++p;
@@ -73,7 +73,14 @@ namespace detail {
     }
     // Long mantissas and exponents: the text is a whole number prefix, so
     // textToNumber reads all of it (beyond the double range as ±infinity).
-    return textToNumber(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    return textToNumber(field);
+}
+
+// A field without the blanks around it.
+[[nodiscard]] inline std::string_view trimBlanks(std::string_view field) {
+    while (!field.empty() && detail::isBlank(field.front())) field.remove_prefix(1);
+    while (!field.empty() && detail::isBlank(field.back())) field.remove_suffix(1);
+    return field;
 }
 
 }  // namespace tirasol::cli
