@@ -1,5 +1,7 @@
 #include "cli/line_fields.h"
 
+#include <algorithm>
+
 namespace tirasol::cli {
 
 void LineFields::clear() {
@@ -32,8 +34,38 @@ void LineFields::keep() {
     }
 }
 
-void LineSplitter::takeSeparator(char c) {
+void LineFields::mergeInto(std::string_view text, bool badlyQuoted) {
+    const bool overlong = overlong_;
+    clear();
+    overlong_ = overlong;
+    beginField();
+    appendCopy(text);
+    if (badlyQuoted) markBadlyQuoted();
+}
+
+namespace {
+
+[[nodiscard]] constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+void LineSplitter::takeSeparator(char c, const char* at) {
     lineHasBytes_ = true;
+    if (!csv_) {
+        // The line's first comma or semicolon: what blanks split before it
+        // was one field.
+        csv_ = true;
+        if (line_.count_ >= 2) {
+            std::string text = raw_;
+            const char* const from = rawSaved_ ? feedStart_ : lineBegin_;
+            text.append(from, static_cast<std::size_t>(at - from));
+            while (!text.empty() && isBlank(text.back())) text.pop_back();
+            const bool quoted = line_.quoted_ != 0;
+            line_.mergeInto(text, quoted);
+            if (rawBeyond_) line_.overlong_ = true;
+        }
+    }
+    if (state_ == State::CsvBlanks) pendingBlanks_.clear();
     // A separator right after another one, or at the start of the line,
     // closes an empty field.
     if (state_ == State::LineStart || state_ == State::AfterComma) line_.beginField();
@@ -43,8 +75,27 @@ void LineSplitter::takeSeparator(char c) {
     state_ = State::AfterComma;
 }
 
-void LineSplitter::takeQuote() {
+void LineSplitter::continueAfterBlanks(const char* upTo) {
+    // After a closing quote the blanks do not follow the field's bytes, and
+    // the field is badly quoted.
+    const bool quoted = line_.quoted(line_.count_ - 1);
+    if (quoted) line_.markBadlyQuoted();
+    if (!pendingBlanks_.empty()) {
+        line_.appendCopy(pendingBlanks_);
+        pendingBlanks_.clear();
+    }
+    const std::string_view blanks(blanksBegin_, static_cast<std::size_t>(upTo - blanksBegin_));
+    if (quoted) {
+        line_.appendCopy(blanks);
+    } else {
+        line_.append(blanks);
+    }
+    state_ = State::InField;
+}
+
+void LineSplitter::takeQuote(const char* at) {
     lineHasBytes_ = true;
+    if (state_ == State::CsvBlanks) continueAfterBlanks(at);
     if (state_ == State::InField || state_ == State::AfterQuote) {
         // A quote inside an unquoted field is one of its bytes. (Right after
         // a closing quote it would have been taken as an escaped one.)
@@ -55,21 +106,52 @@ void LineSplitter::takeQuote() {
     }
     // A quote right after a closing quote was taken as an escaped one, so
     // here the field has not started yet.
+    if (state_ == State::LineStart) lineBegin_ = at;
     line_.beginField();
     if (line_.count_ <= LineFields::maxFields) line_.quoted_ |= 1U << (line_.count_ - 1);
     state_ = State::InQuotes;
 }
 
-void LineSplitter::takeCarriageReturn() {
+void LineSplitter::takeCarriageReturn(const char* at) {
     lineHasBytes_ = true;
+    if (state_ == State::CsvBlanks) continueAfterBlanks(at != nullptr ? at : feedStart_);
     if (state_ == State::AfterQuote) {
         line_.markBadlyQuoted();
         state_ = State::InField;
     } else if (state_ != State::InField) {
+        if (state_ == State::LineStart) {
+            if (at != nullptr) {
+                lineBegin_ = at;
+            } else {
+                // The CR ended the earlier bytes.
+                raw_ = "\r";
+                rawSaved_ = true;
+            }
+        }
         line_.beginField();
         state_ = State::InField;
     }
     line_.appendCopy("\r");
+}
+
+void LineSplitter::keepLine(const char* end) {
+    if (!csv_ && line_.count_ > 0 && state_ < State::Copying) {
+        // A line split on blanks so far: its bytes, in case a comma follows.
+        const char* const from = rawSaved_ ? feedStart_ : lineBegin_;
+        const std::size_t room = LineFields::maxFieldLength + 1 - std::min(raw_.size(), LineFields::maxFieldLength + 1);
+        const std::size_t size = static_cast<std::size_t>(end - from);
+        raw_.append(from, std::min(room, size));
+        if (size > room && !std::all_of(from + room, end, isBlank)) rawBeyond_ = true;
+        rawSaved_ = true;
+    }
+    if (state_ == State::CsvBlanks) {
+        // Not a CR at the very end: it is taken with the next bytes.
+        const char* const blanksEnd = end - (pendingCarriageReturn_ ? 1 : 0);
+        const std::size_t room =
+            LineFields::maxFieldLength + 1 - std::min(pendingBlanks_.size(), LineFields::maxFieldLength + 1);
+        pendingBlanks_.append(blanksBegin_, std::min(room, static_cast<std::size_t>(blanksEnd - blanksBegin_)));
+    }
+    line_.keep();
 }
 
 void LineSplitter::closeLine() {
@@ -85,6 +167,11 @@ void LineSplitter::startLine() {
     state_ = State::LineStart;
     lineHasBytes_ = false;
     indentationOverlong_ = false;
+    csv_ = false;
+    raw_.clear();
+    rawSaved_ = false;
+    rawBeyond_ = false;
+    pendingBlanks_.clear();
 }
 
 }  // namespace tirasol::cli

@@ -1,8 +1,10 @@
 // Splits a stream of bytes into lines and each line into fields as they come,
 // so that memory stays flat however long a line is.
 //
-// Fields are separated by runs of blanks and tabs, or by one comma or
-// semicolon with blanks around it allowed; two commas in a row enclose an
+// Fields are separated by runs of blanks and tabs; in a line with a comma or
+// a semicolon (outside quotes) by those alone, and blanks inside a field then
+// belong to it, as in the CSV files of spreadsheets ("Durango 1,24,30,..."),
+// while blanks around a field are ignored. Two commas in a row enclose an
 // empty field. Leading and trailing blanks are ignored, and a CR before the LF
 // that ends a line is dropped. Any other byte, NUL included, belongs to a field.
 //
@@ -91,6 +93,8 @@ private:
     void markBadlyQuoted() {
         if (badlyQuoted_ == none) badlyQuoted_ = count_ - 1;
     }
+    // The fields so far become one field holding `text`.
+    void mergeInto(std::string_view text, bool badlyQuoted);
     [[nodiscard]] std::string_view capped(std::string_view bytes) {
         const std::size_t room = maxFieldLength - views_[count_ - 1].size();
         if (bytes.size() <= room) return bytes;
@@ -128,15 +132,18 @@ public:
     void feed(std::string_view bytes, Sink& sink) {
         const char* p = bytes.data();
         const char* const end = p + bytes.size();
+        feedStart_ = p;
+        if (state_ == State::CsvBlanks) blanksBegin_ = p;
         // A CR that ended the previous bytes: dropped before an LF, a byte of
         // the line otherwise.
         if (pendingCarriageReturn_ && p != end) {
             pendingCarriageReturn_ = false;
             if (*p != '\n') {
                 if (state_ == State::Copying) {
+                    lineHasBytes_ = true;
                     sink.copied("\r");
                 } else if (state_ != State::Skipping) {
-                    takeCarriageReturn();
+                    takeCarriageReturn(nullptr);
                 }
             }
         }
@@ -147,18 +154,19 @@ public:
                 // The bytes of a field are taken as one run, not one by one.
                 const State state = state_;
                 if (state > State::AfterComma) [[unlikely]] {
-                    if (state == State::LineStart && c == '#') {
-                        // A comment.
-                        startComment(sink);
-                        p = rareStates(p, end, sink);
-                        continue;
-                    }
                     if (state != State::LineStart) {
                         const char* const runEnd = fieldRunEnd(p, end);
                         takeMoreOfField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
                         p = runEnd;
                         continue;
                     }
+                    if (c == '#') {
+                        // A comment.
+                        startComment(sink);
+                        p = rareStates(p, end, sink);
+                        continue;
+                    }
+                    lineBegin_ = p;
                 }
                 // A field starts.
                 const char* const runEnd = fieldRunEnd(p, end);
@@ -173,25 +181,25 @@ public:
             // jump table, whose indirect jump is mispredicted at every line's
             // end.
             if (blankBytes[static_cast<unsigned char>(c)]) [[likely]] {
-                takeBlank(c);
+                takeBlank(c, p);
             } else if (c == '\n') {
                 endLine(sink);
             } else if (separatorBytes[static_cast<unsigned char>(c)]) {
-                takeSeparator(c);
+                takeSeparator(c, p);
             } else if (c == '"') {
-                takeQuote();
+                takeQuote(p);
                 p = rareStates(p + 1, end, sink);
                 continue;
             } else if (p + 1 == end) {  // a CR
                 pendingCarriageReturn_ = true;
             } else if (p[1] != '\n') {
-                takeCarriageReturn();
+                takeCarriageReturn(p);
             }
             ++p;
         }
         // The bytes go away after this call; a line that goes on in the next
         // ones keeps its own copy.
-        if (lineHasBytes_) line_.keep();
+        if (lineHasBytes_) keepLine(end);
     }
 
     // Completes the last line if the input did not end with an LF; true when
@@ -224,6 +232,7 @@ private:
         LineStart,
         InField,
         AfterQuote,
+        CsvBlanks,
         InQuotes,
         QuoteInQuotes,
         Copying,
@@ -320,7 +329,6 @@ private:
     // A copied line: its bytes up to the LF, without a CR right before it.
     template <typename Sink>
     const char* copyRun(const char* p, const char* end, Sink& sink) {
-        lineHasBytes_ = true;
         const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
         const char* const stop = lf != nullptr ? lf : end;
         const char* contentEnd = stop;
@@ -329,6 +337,8 @@ private:
             // At the end of the bytes it may still be the line's end.
             if (lf == nullptr) pendingCarriageReturn_ = true;
         }
+        // A lone CR at the very end of the input is no line, as elsewhere.
+        if (contentEnd != p || lf != nullptr) lineHasBytes_ = true;
         if (contentEnd != p) sink.copied(std::string_view(p, static_cast<std::size_t>(contentEnd - p)));
         if (lf == nullptr) return end;
         sink.copiedEnd();
@@ -357,10 +367,17 @@ private:
         state_ = State::Copying;
         if (!indentation_.empty()) sink.copied(std::string_view(indentation_));
     }
-    void takeBlank(char c) {
+    void takeBlank(char c, const char* at) {
         lineHasBytes_ = true;
         if (c == '\t' && line_.count_ == 1 && line_.separator_ == ' ') line_.separator_ = '\t';
         if (state_ == State::InField || state_ == State::AfterQuote) {
+            if (csv_) [[unlikely]] {
+                // Blanks in a comma-separated line: the field's own if more of
+                // it follows, ignored if a comma or the line's end does.
+                state_ = State::CsvBlanks;
+                blanksBegin_ = at;
+                return;
+            }
             // A blank ends a field and is otherwise ignored.
             state_ = State::AfterBlanks;
         } else if (state_ == State::LineStart) {
@@ -371,23 +388,34 @@ private:
             }
         }
     }
-    void takeSeparator(char c);
-    void takeQuote();
-    // A CR that does not end the line is a byte of its field.
-    void takeCarriageReturn();
+    void takeSeparator(char c, const char* at);
+    void takeQuote(const char* at);
+    // A CR that does not end the line is a byte of its field; `at` is null
+    // when it ended the previous bytes.
+    void takeCarriageReturn(const char* at);
     // More bytes of the field in hand: after the end of the previous bytes
-    // fed, after a CR or a quote inside it, or after its closing quote.
+    // fed, after a CR or a quote inside it, after its closing quote, or after
+    // blanks inside it.
     void takeMoreOfField(std::string_view run) {
         lineHasBytes_ = true;
-        if (state_ == State::AfterQuote) {
-            // Text right after a closing quote.
-            line_.markBadlyQuoted();
-            line_.appendCopy(run);
-            state_ = State::InField;
+        if (state_ == State::InField) {
+            line_.append(run);
             return;
         }
-        line_.append(run);
+        if (state_ == State::CsvBlanks) {
+            continueAfterBlanks(run.data());
+            line_.append(run);
+            return;
+        }
+        // Text right after a closing quote.
+        line_.markBadlyQuoted();
+        line_.appendCopy(run);
+        state_ = State::InField;
     }
+    // In a comma-separated line, the blanks before `upTo` belong to the field.
+    void continueAfterBlanks(const char* upTo);
+    // At the end of the bytes fed: what the line needs later of them.
+    void keepLine(const char* end);
     template <typename Sink>
     void endLine(Sink& sink) {
         if (state_ == State::Skipping) line_.overindentedComment_ = true;
@@ -404,6 +432,23 @@ private:
     bool pendingCarriageReturn_ = false;
     bool lineHasBytes_ = false;
     bool indentationOverlong_ = false;
+
+    // The line has a comma or semicolon outside quotes: blanks no longer
+    // separate. Until its first one, the line's bytes from its first field on
+    // are known, so that the fields split on blanks can be made one again:
+    // from lineBegin_ in the bytes fed, or, for a line begun in earlier bytes,
+    // in raw_ (up to maxFieldLength + 1 bytes, rawBeyond_ when a byte that is
+    // not a blank was left out) and then from feedStart_.
+    bool csv_ = false;
+    const char* feedStart_ = nullptr;
+    const char* lineBegin_ = nullptr;
+    std::string raw_;
+    bool rawSaved_ = false;
+    bool rawBeyond_ = false;
+    // CsvBlanks: the blanks from blanksBegin_ in the bytes fed, after those of
+    // earlier bytes in pendingBlanks_.
+    const char* blanksBegin_ = nullptr;
+    std::string pendingBlanks_;
 };
 
 }  // namespace tirasol::cli

@@ -83,10 +83,11 @@ TEST(LineSplitter, SplitsLinesAndFields) {
         {"final CR without LF is dropped", "1 2\r", {"2:1|2"}},
         {"NUL and other bytes stay in the field", std::string("1\0x\xff 2\n", 7), {std::string("2:1\0x\xff|2", 8)}},
         {"no input, no line", "", {}},
-        {"fields longer than sixteen bytes end at each kind of separator",
+        {"fields longer than sixteen bytes end at each kind of separator (blanks inside a comma-separated line "
+         "belong to the field)",
          std::string(20, 'x') + "," + std::string(17, 'y') + ";" + std::string(33, 'z') + "\t1 2\r\n" +
              std::string(16, 'w') + "\n",
-         {"5:" + std::string(20, 'x') + "|" + std::string(17, 'y') + "|" + std::string(33, 'z') + "|1|2@,",
+         {"3:" + std::string(20, 'x') + "|" + std::string(17, 'y') + "|" + std::string(33, 'z') + "\t1 2@,",
           "1:" + std::string(16, 'w')}},
     };
     for (const SplitCase& c : cases) {
@@ -100,7 +101,17 @@ TEST(LineSplitter, QuotesSeparatorsAndCopiedLines) {
         // Separators: what stands between the first two fields.
         {"a tab between the first fields", "1\t2 3\n", {"3:1|2|3@\t"}},
         {"a blank before a comma: the comma", "1 ,2\n", {"2:1|2@,"}},
-        {"a later comma does not change a blank", "1 2,3\n", {"3:1|2|3"}},
+        // In a line with a comma or semicolon, blanks only trim the fields.
+        {"a name with a blank in CSV", "Durango 1,24\n", {"2:Durango 1|24@,"}},
+        {"blanks inside kept, around trimmed", " a  b , c\td\t;e \n", {"3:a  b|c\td|e@,"}},
+        {"blanks after a closing quote", "\"P\" ,1\n", {"2:<P>|1@,"}},
+        {"text after a closing quote and blanks", "1,\"P\" x\n", {"2:1|<P x>@,!quote 1"}},
+        {"before the first comma a quote after blanks opens a field", "a \"b,1\n", {"2:a|<b,1>!quote 1"}},
+        {"after it, a quote after blanks is a byte of the field", "1,a \"b\n", {"2:1|a \"b@,"}},
+        {"a CR after blanks inside a field", "1,a \rb\n", {"2:1|a \rb@,"}},
+        {"blank-split fields with a quoted one, then a comma", "\"P\" x,1\n", {"2:\"P\" x|1@,!quote 0"}},
+        {"many words before the first comma", "a b c d e f g h i j k l m n o,1\n", {"2:a b c d e f g h i j k l m n o|1@,"}},
+        {"blanks before the line's end in CSV", "1,2  \n", {"2:1|2@,"}},
         {"semicolons", "1;2\n", {"2:1|2@;"}},
         // Quotes, as spreadsheets write CSV.
         {"quoted field with blanks and a comma", "\"P 1, a\",24\n", {"2:<P 1, a>|24@,"}},
@@ -138,6 +149,8 @@ TEST(LineSplitter, CopiesAHeaderWhateverItHolds) {
         {"a header of blanks", "  \n", {"copy:  "}},
         {"a header without its LF", "x", {"copy:x"}},
         {"no input, no header", "", {}},
+        {"a lone CR at the end is no header", "\r", {}},
+        {"a header of CRs", "\r\r", {"copy:\r"}},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -168,6 +181,31 @@ TEST(LineSplitter, ACommentIndentedBeyondTheFieldLengthIsNotCopied) {
         EXPECT_EQ(split(indentation + "# x\n1\n", piece), (std::vector<std::string>{"0:!overindented", "1:1"}));
         EXPECT_EQ(split(indentation.substr(1) + "# x\n", piece),
                   (std::vector<std::string>{"copy:" + indentation.substr(1) + "# x"}));
+    }
+}
+
+TEST(LineSplitter, BlanksInACommaSeparatedLineCrossPieces) {
+    // A first field split on blanks over many pieces, made one again at the
+    // first comma; and blanks inside a later field cut by the end of a piece.
+    const std::string name = "Estaci\xc3\xb3n " + std::string(100, 'n') + " \t " + std::string(50, 'm');
+    const std::string input = "  " + name + "  ,x " + std::string(30, ' ') + "y ,3\n";
+    for (const std::size_t piece : {0, 1, 2, 7, 16, 64}) {
+        EXPECT_EQ(split(input, piece), (std::vector<std::string>{"3:" + name + "|x " + std::string(30, ' ') + "y|3@,"}))
+            << piece;
+    }
+    // Longer than a field may be, though blank-split into short ones.
+    const std::string words = "a" + std::string(3000, ' ') + "b" + std::string(3000, ' ') + "c";
+    for (const std::size_t piece : {0, 100, 5000}) {
+        const auto lines = split(words + ",1\n" + words + "\n", piece);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].starts_with("2:a ")) << piece;
+        EXPECT_TRUE(lines[0].ends_with("|1@,!overlong")) << piece;
+        EXPECT_EQ(lines[1], "3:a|b|c") << piece;
+    }
+    // Trailing blanks beyond the field length before the comma are dropped.
+    for (const std::size_t piece : {0, 100}) {
+        EXPECT_EQ(split("a b" + std::string(6000, ' ') + ",1\n", piece), (std::vector<std::string>{"2:a b|1@,"}))
+            << piece;
     }
 }
 
