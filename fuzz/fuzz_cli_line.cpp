@@ -143,36 +143,22 @@ std::vector<std::string_view> inputLines(std::string_view input) {
     return lines;
 }
 
-// The results of a converted line, without the point's name that --id puts
-// first, split on the line's separator.
-std::vector<std::string_view> resultFields(std::string_view out, bool id) {
-    if (id) {
-        std::size_t i = 0;
-        if (out.starts_with('"')) {
-            for (i = 1; i < out.size(); ++i) {
-                if (out[i] != '"') continue;
-                if (i + 1 < out.size() && out[i + 1] == '"') {
-                    ++i;
-                    continue;
-                }
-                ++i;
-                break;
-            }
-        } else {
-            i = out.find_first_of(" \t,;");
-        }
-        FUZZ_CHECK(i != std::string_view::npos && i < out.size(), out);
-        out.remove_prefix(i + 1);
-    }
-    const std::size_t at = out.find_first_of(" \t,;");
-    const char separator = at == std::string_view::npos ? ' ' : out[at];
+// The results of a converted line, `count` of them at its end, split on the
+// line's separator: the byte before the last result (results are numbers, so
+// a name that --id puts first may hold any byte but not end among them).
+std::vector<std::string_view> resultFields(std::string_view out, std::size_t count) {
+    const std::size_t last = out.find_last_not_of("0123456789.-+E");
+    FUZZ_CHECK(count == 1 || last != std::string_view::npos, out);
+    const char separator = last == std::string_view::npos ? ' ' : out[last];
+    FUZZ_CHECK(separator == ' ' || separator == '\t' || separator == ',' || separator == ';' || count == 1, out);
     std::vector<std::string_view> parts;
-    for (;;) {
-        const std::size_t next = out.find(separator);
-        parts.push_back(out.substr(0, next));
-        if (next == std::string_view::npos) return parts;
-        out.remove_prefix(next + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = i + 1 < count ? out.rfind(separator) : std::string_view::npos;
+        if (at == std::string_view::npos && i + 1 < count) return parts;  // too few: the caller's check fails
+        parts.insert(parts.begin(), out.substr(at == std::string_view::npos ? 0 : at + 1));
+        if (at != std::string_view::npos) out = out.substr(0, at);
     }
+    return parts;
 }
 
 }  // namespace
@@ -264,7 +250,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++refused;
             continue;
         }
-        auto parts = resultFields(line, options.id);
+        std::size_t results = command == "utm2geo" && !options.decimal ? 6 : 2;
+        if (options.autoZone) ++results;
+        if (options.id) ++results;  // the name, and whatever separators it holds, first
+        auto parts = resultFields(line, results);
+        FUZZ_CHECK(parts.size() == results, line);
+        if (options.id) parts.erase(parts.begin());
         if (options.autoZone) {
             FUZZ_CHECK(parts.size() == 3, line);
             const std::string_view z = parts.back();
