@@ -51,7 +51,7 @@ public:
     [[nodiscard]] bool hasOverlongField() const { return overlong_; }
     // The text of a field, without its quotes when it was quoted.
     [[nodiscard]] std::string_view operator[](std::size_t i) const { return views_[i]; }
-    [[nodiscard]] bool quoted(std::size_t i) const { return ((quoted_ >> i) & 1U) != 0; }
+    [[nodiscard]] bool quoted(std::size_t i) const { return i < maxFields && ((quoted_ >> i) & 1U) != 0; }
     [[nodiscard]] bool anyQuoted() const { return quoted_ != 0; }
     // The first badly quoted field (counted from 0), or `none`.
     [[nodiscard]] std::size_t badlyQuotedField() const { return badlyQuoted_; }

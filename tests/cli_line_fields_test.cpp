@@ -112,6 +112,7 @@ TEST(LineSplitter, QuotesSeparatorsAndCopiedLines) {
         {"blank-split fields with a quoted one, then a comma", "\"P\" x,1\n", {"2:\"P\" x|1@,!quote 0"}},
         {"many words before the first comma", "a b c d e f g h i j k l m n o,1\n", {"2:a b c d e f g h i j k l m n o|1@,"}},
         {"blanks before the line's end in CSV", "1,2  \n", {"2:1|2@,"}},
+        {"blanks inside a field past the thirteenth", std::string(35, ',') + "a b\n", {"36:||||||||||||@,"}},
         {"semicolons", "1;2\n", {"2:1|2@;"}},
         // Quotes, as spreadsheets write CSV.
         {"quoted field with blanks and a comma", "\"P 1, a\",24\n", {"2:<P 1, a>|24@,"}},
