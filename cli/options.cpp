@@ -63,8 +63,9 @@ constexpr std::string_view helpHead =
 
 constexpr std::string_view helpTail =
     "\n"
-    "Input: fields separated by blanks or tabs, or by commas or semicolons;\n"
-    "fields in double quotes as spreadsheets write them, CR LF line ends and a\n"
+    "Input: fields separated by blanks or tabs; in a line with commas or\n"
+    "semicolons, by those alone (blanks inside a field then belong to it).\n"
+    "Fields in double quotes as spreadsheets write them, CR LF line ends and a\n"
     "UTF-8 byte-order mark are read. Each field is a number: 24, -104, 30.5,\n"
     "3e2; minutes and seconds are 0 or more and below 60, the sign goes on the\n"
     "degrees. A blank line, and a line that starts with #, are copied as they\n"
