@@ -205,7 +205,8 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             return true;
         }
         case Command::UtmToGeo: {
-            const auto outcome = utmtolatlong::calcular(utmtolatlong::Numbers{v[0], v[1], true, static_cast<double>(options_.zone)});
+            const utmtolatlong::Numbers numbers{v[0], v[1], true, static_cast<double>(options_.zone)};
+            const auto outcome = utmtolatlong::calcular(numbers);
             if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
             const auto& r = std::get<utmtolatlong::Results>(outcome);
             if (options_.decimal) {

@@ -18,11 +18,14 @@ struct CommandSpec {
 
 constexpr std::array<CommandSpec, 3> commandTable{{
     {Command::GeoToUtm, "geo2utm",
-     "latitude d m s, longitude d m s (west negative)  ->  easting northing in metres on Clarke 1866 (NAD27), rounded half up to centimetres"},
+     "latitude d m s, longitude d m s (west negative)  ->  easting northing in metres on Clarke 1866 "
+     "(NAD27), rounded half up to centimetres"},
     {Command::UtmToGeo, "utm2geo",
-     "easting northing  ->  latitude d m s, longitude d m s, as the window shows them: whole degrees, two-digit minutes and seconds, cut"},
+     "easting northing  ->  latitude d m s, longitude d m s, as the window shows them: whole "
+     "degrees, two-digit minutes and seconds, cut"},
     {Command::Distance, "distance",
-     "latitude d m s, longitude d m s of two stations  ->  kilometres and azimuth in degrees (\"-\" when there is none)"},
+     "latitude d m s, longitude d m s of two stations  ->  kilometres and azimuth in degrees (\"-\" "
+     "when there is none)"},
 }};
 
 enum class OptionId { Zone, Ellipsoid, Full, Decimal, Id, Header, Help, Version };
@@ -41,13 +44,17 @@ struct OptionSpec {
 
 constexpr std::array<OptionSpec, optionCount> optionTable{{
     {OptionId::Zone, 'z', "zone", "Z", bit(Command::GeoToUtm) | bit(Command::UtmToGeo),
-     "the UTM zone, 10 to 18 (required); geo2utm also takes \"auto\": the zone nearest each point, written as a last column"},
+     "the UTM zone, 10 to 18 (required); geo2utm also takes \"auto\": the zone nearest each point, "
+     "written as a last column"},
     {OptionId::Ellipsoid, '\0', "ellipsoid", "E", bit(Command::Distance),
      "wgs84 or grs80 (WGS84 / GRS80, the default), or clarke1866; in capitals or not"},
     {OptionId::Full, '\0', "full", "", bit(Command::GeoToUtm) | bit(Command::UtmToGeo),
-     "the digits computed: the easting and northing unrounded; the seconds to four decimals, rounded, not cut"},
+     "the digits computed: the easting and northing unrounded; the seconds to four decimals, "
+     "rounded, not cut"},
     {OptionId::Decimal, '\0', "decimal", "", everyCommand,
-     "latitudes and longitudes as decimal degrees, one field each (west negative), in place of degrees, minutes and seconds; for utm2geo on output, to eight decimals (all the digits with --full)"},
+     "latitudes and longitudes as decimal degrees, one field each (west negative), in place of "
+     "degrees, minutes and seconds; for utm2geo on output, to eight decimals (all the digits with "
+     "--full)"},
     {OptionId::Id, '\0', "id", "", everyCommand,
      "the first field of each line names the point; it is written first"},
     {OptionId::Header, '\0', "header", "", everyCommand, "copy the first line of each input through as it is"},
