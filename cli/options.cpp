@@ -10,13 +10,13 @@ namespace {
 [[nodiscard]] constexpr unsigned bit(Command command) { return 1U << static_cast<unsigned>(command); }
 constexpr unsigned everyCommand = bit(Command::GeoToUtm) | bit(Command::UtmToGeo) | bit(Command::Distance);
 
-struct CommandSpec {
+struct CommandRow {
     Command command;
     std::string_view name;
     std::string_view help;  // fields of a point -> results
 };
 
-constexpr std::array<CommandSpec, 3> commandTable{{
+constexpr std::array<CommandRow, 3> commandTable{{
     {Command::GeoToUtm, "geo2utm",
      "latitude d m s, longitude d m s (west negative)  ->  easting northing in metres on Clarke 1866 "
      "(NAD27), rounded half up to centimetres"},
@@ -33,7 +33,7 @@ constexpr std::size_t optionCount = 8;
 
 // One row per option: how it is spelled, whether it takes a value, which
 // commands take it, and its help. The parser and --help read only this.
-struct OptionSpec {
+struct OptionRow {
     OptionId id;
     char shortName;              // '\0' when there is none
     std::string_view longName;
@@ -42,7 +42,7 @@ struct OptionSpec {
     std::string_view help;       // wrapped to the width of the help text
 };
 
-constexpr std::array<OptionSpec, optionCount> optionTable{{
+constexpr std::array<OptionRow, optionCount> optionTable{{
     {OptionId::Zone, 'z', "zone", "Z", bit(Command::GeoToUtm) | bit(Command::UtmToGeo),
      "the UTM zone, 10 to 18 (required); geo2utm also takes \"auto\": the zone nearest each point, "
      "written as a last column"},
@@ -95,28 +95,28 @@ constexpr std::string_view helpTail =
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowered(x) == lowered(y); });
 }
 
-[[nodiscard]] const CommandSpec* commandNamed(std::string_view name) {
-    for (const CommandSpec& spec : commandTable) {
-        if (spec.name == name) return &spec;
+[[nodiscard]] const CommandRow* commandNamed(std::string_view name) {
+    for (const CommandRow& row : commandTable) {
+        if (row.name == name) return &row;
     }
     return nullptr;
 }
 
-[[nodiscard]] const OptionSpec* optionNamed(std::string_view longName) {
-    for (const OptionSpec& spec : optionTable) {
-        if (spec.longName == longName) return &spec;
+[[nodiscard]] const OptionRow* optionNamed(std::string_view longName) {
+    for (const OptionRow& row : optionTable) {
+        if (row.longName == longName) return &row;
     }
     return nullptr;
 }
 
-[[nodiscard]] const OptionSpec* optionLettered(char shortName) {
-    for (const OptionSpec& spec : optionTable) {
-        if (spec.shortName != '\0' && spec.shortName == shortName) return &spec;
+[[nodiscard]] const OptionRow* optionLettered(char shortName) {
+    for (const OptionRow& row : optionTable) {
+        if (row.shortName != '\0' && row.shortName == shortName) return &row;
     }
     return nullptr;
 }
 
-[[nodiscard]] std::string spelled(const OptionSpec& spec) { return "--" + std::string(spec.longName); }
+[[nodiscard]] std::string spelled(const OptionRow& row) { return "--" + std::string(row.longName); }
 
 // Writes `text` from column `indent` (the line so far reaches `column`),
 // wrapped at word boundaries to lines of at most `width` characters.
@@ -151,8 +151,8 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
 }
 
 // "the zone must be ..., not '9'": a value problem of an option.
-[[nodiscard]] bool readValue(const OptionSpec& spec, std::string_view value, Options& options, std::string& problem) {
-    switch (spec.id) {
+[[nodiscard]] bool readValue(const OptionRow& row, std::string_view value, Options& options, std::string& problem) {
+    switch (row.id) {
         case OptionId::Zone:
             if (equalIgnoringCase(value, "auto")) {
                 options.autoZone = true;
@@ -190,7 +190,7 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
 std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv, std::string& problem) {
     ParsedArguments parsed;
     Options& options = parsed.options;
-    const CommandSpec* command = nullptr;
+    const CommandRow* command = nullptr;
     std::array<bool, optionCount> given{};
     bool onlyOperands = false;  // after "--"
     for (int i = 1; i < argc; ++i) {
@@ -213,7 +213,7 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
         }
 
         // --name, --name=value, -x, -xvalue
-        const OptionSpec* spec = nullptr;
+        const OptionRow* row = nullptr;
         std::string_view value;
         bool hasValue = false;
         if (arg.starts_with("--")) {
@@ -223,18 +223,18 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
                 hasValue = true;
                 name = name.substr(0, equals);
             }
-            spec = optionNamed(name);
-            if (spec == nullptr) {
+            row = optionNamed(name);
+            if (row == nullptr) {
                 problem = "unknown option '--" + std::string(name) + "'";
                 return std::nullopt;
             }
-            if (hasValue && spec->valueName.empty()) {
-                problem = "option '" + spelled(*spec) + "' takes no value";
+            if (hasValue && row->valueName.empty()) {
+                problem = "option '" + spelled(*row) + "' takes no value";
                 return std::nullopt;
             }
         } else {
-            spec = optionLettered(arg[1]);
-            if (spec == nullptr || (arg.size() > 2 && spec->valueName.empty())) {
+            row = optionLettered(arg[1]);
+            if (row == nullptr || (arg.size() > 2 && row->valueName.empty())) {
                 problem = "unknown option '" + std::string(arg) + "'";
                 return std::nullopt;
             }
@@ -243,7 +243,7 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
                 hasValue = true;
             }
         }
-        if (!spec->valueName.empty() && !hasValue) {
+        if (!row->valueName.empty() && !hasValue) {
             if (i + 1 >= argc) {
                 problem = "option '" + std::string(arg) + "' needs a value";
                 return std::nullopt;
@@ -251,21 +251,21 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
             value = argv[++i];
         }
 
-        if (spec->id == OptionId::Help) {
+        if (row->id == OptionId::Help) {
             parsed.request = Request::Help;
             return parsed;
         }
-        if (spec->id == OptionId::Version) {
+        if (row->id == OptionId::Version) {
             parsed.request = Request::Version;
             return parsed;
         }
-        auto& seen = given[static_cast<std::size_t>(spec->id)];
+        auto& seen = given[static_cast<std::size_t>(row->id)];
         if (seen) {
-            problem = "option '" + spelled(*spec) + "' is given twice";
+            problem = "option '" + spelled(*row) + "' is given twice";
             return std::nullopt;
         }
         seen = true;
-        if (!readValue(*spec, value, options, problem)) return std::nullopt;
+        if (!readValue(*row, value, options, problem)) return std::nullopt;
     }
 
     if (command == nullptr) {
@@ -273,13 +273,13 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
         return std::nullopt;
     }
     options.command = command->command;
-    for (const OptionSpec& spec : optionTable) {
-        if (given[static_cast<std::size_t>(spec.id)] && (spec.commands & bit(options.command)) == 0) {
-            problem = "option '" + spelled(spec) + "' does not apply to " + std::string(command->name);
+    for (const OptionRow& row : optionTable) {
+        if (given[static_cast<std::size_t>(row.id)] && (row.commands & bit(options.command)) == 0) {
+            problem = "option '" + spelled(row) + "' does not apply to " + std::string(command->name);
             return std::nullopt;
         }
     }
-    const OptionSpec& zone = optionTable[static_cast<std::size_t>(OptionId::Zone)];
+    const OptionRow& zone = optionTable[static_cast<std::size_t>(OptionId::Zone)];
     if ((zone.commands & bit(options.command)) != 0 && !given[static_cast<std::size_t>(OptionId::Zone)]) {
         problem = std::string(command->name) + " needs a zone: --zone Z";
         return std::nullopt;
@@ -296,28 +296,28 @@ std::string helpText() {
     constexpr std::size_t optionIndent = 24;
     std::string text(helpHead);
     text += "\nCommands (the fields of a point  ->  the results):\n";
-    for (const CommandSpec& spec : commandTable) {
+    for (const CommandRow& row : commandTable) {
         text += "  ";
-        text += spec.name;
-        appendWrapped(text, spec.help, 2 + spec.name.size(), commandIndent);
+        text += row.name;
+        appendWrapped(text, row.help, 2 + row.name.size(), commandIndent);
     }
     text += "\nOptions:\n";
-    for (const OptionSpec& spec : optionTable) {
-        std::string left = spec.shortName != '\0' ? std::string("  -") + spec.shortName + ", " : "      ";
-        left += spelled(spec);
-        if (!spec.valueName.empty()) left += "=" + std::string(spec.valueName);
+    for (const OptionRow& row : optionTable) {
+        std::string left = row.shortName != '\0' ? std::string("  -") + row.shortName + ", " : "      ";
+        left += spelled(row);
+        if (!row.valueName.empty()) left += "=" + std::string(row.valueName);
         text += left;
         std::string help;
-        if (spec.commands != everyCommand) {
+        if (row.commands != everyCommand) {
             // Which commands take it, from the same row.
-            for (const CommandSpec& commandSpec : commandTable) {
-                if ((spec.commands & bit(commandSpec.command)) == 0) continue;
+            for (const CommandRow& commandRow : commandTable) {
+                if ((row.commands & bit(commandRow.command)) == 0) continue;
                 help += help.empty() ? "" : ", ";
-                help += commandSpec.name;
+                help += commandRow.name;
             }
             help += ": ";
         }
-        help += spec.help;
+        help += row.help;
         appendWrapped(text, help, left.size(), optionIndent);
     }
     text += helpTail;
