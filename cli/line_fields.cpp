@@ -90,18 +90,18 @@ void LineSplitter::continueAfterBlanks(const char* upTo) {
     } else {
         line_.append(blanks);
     }
-    state_ = State::InField;
+    state_ = State::CsvInField;
 }
 
 void LineSplitter::takeQuote(const char* at) {
     lineHasBytes_ = true;
     if (state_ == State::CsvBlanks) continueAfterBlanks(at);
-    if (state_ == State::InField || state_ == State::AfterQuote) {
+    if (state_ == State::InField || state_ == State::CsvInField || state_ == State::AfterQuote) {
         // A quote inside an unquoted field is one of its bytes. (Right after
         // a closing quote it would have been taken as an escaped one.)
         if (state_ == State::AfterQuote) line_.markBadlyQuoted();
         line_.appendCopy("\"");
-        state_ = State::InField;
+        state_ = fieldState();
         return;
     }
     // A quote right after a closing quote was taken as an escaped one, so
@@ -117,8 +117,8 @@ void LineSplitter::takeCarriageReturn(const char* at) {
     if (state_ == State::CsvBlanks) continueAfterBlanks(at != nullptr ? at : feedStart_);
     if (state_ == State::AfterQuote) {
         line_.markBadlyQuoted();
-        state_ = State::InField;
-    } else if (state_ != State::InField) {
+        state_ = fieldState();
+    } else if (state_ != State::InField && state_ != State::CsvInField) {
         if (state_ == State::LineStart) {
             if (at != nullptr) {
                 lineBegin_ = at;
@@ -129,7 +129,7 @@ void LineSplitter::takeCarriageReturn(const char* at) {
             }
         }
         line_.beginField();
-        state_ = State::InField;
+        state_ = state_ == State::AfterComma ? State::CsvInField : State::InField;
     }
     line_.appendCopy("\r");
 }

@@ -153,25 +153,28 @@ public:
             if (isFieldByte(c)) {
                 // The bytes of a field are taken as one run, not one by one.
                 const State state = state_;
-                if (state > State::AfterComma) [[unlikely]] {
-                    if (state != State::LineStart) {
+                State next = State::InField;
+                if (state != State::AfterBlanks) [[unlikely]] {
+                    if (state == State::AfterComma) {
+                        next = State::CsvInField;
+                    } else if (state != State::LineStart) {
                         const char* const runEnd = fieldRunEnd(p, end);
                         takeMoreOfField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
                         p = runEnd;
                         continue;
-                    }
-                    if (c == '#') {
+                    } else if (c == '#') {
                         // A comment.
                         startComment(sink);
                         p = rareStates(p, end, sink);
                         continue;
+                    } else {
+                        lineBegin_ = p;
                     }
-                    lineBegin_ = p;
                 }
                 // A field starts.
                 const char* const runEnd = fieldRunEnd(p, end);
                 lineHasBytes_ = true;
-                state_ = State::InField;
+                state_ = next;
                 line_.beginField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
                 p = runEnd;
                 continue;
@@ -222,15 +225,17 @@ public:
     }
 
 private:
-    // The order matters: a field starts in the states up to LineStart, the
-    // first two tested at once; the states from InQuotes on are the rare ones,
-    // handled apart (rareStates). Copying is a line copied through, Skipping
-    // a comment that cannot be.
+    // The order matters: the states from InQuotes on are the rare ones,
+    // handled apart (rareStates). A line with a comma or semicolon has states
+    // of its own from the first one on (AfterComma, CsvInField, CsvBlanks), so
+    // that a line split on blanks never tests for them. Copying is a line
+    // copied through, Skipping a comment that cannot be.
     enum class State {
         AfterBlanks,
-        AfterComma,
         LineStart,
+        AfterComma,
         InField,
+        CsvInField,
         AfterQuote,
         CsvBlanks,
         InQuotes,
@@ -370,15 +375,15 @@ private:
     void takeBlank(char c, const char* at) {
         lineHasBytes_ = true;
         if (c == '\t' && line_.count_ == 1 && line_.separator_ == ' ') line_.separator_ = '\t';
-        if (state_ == State::InField || state_ == State::AfterQuote) {
-            if (csv_) [[unlikely]] {
-                // Blanks in a comma-separated line: the field's own if more of
-                // it follows, ignored if a comma or the line's end does.
-                state_ = State::CsvBlanks;
-                blanksBegin_ = at;
-                return;
-            }
+        if (state_ == State::InField) {
             // A blank ends a field and is otherwise ignored.
+            state_ = State::AfterBlanks;
+        } else if (state_ == State::CsvInField || (state_ == State::AfterQuote && csv_)) {
+            // Blanks in a comma-separated line: the field's own if more of it
+            // follows, ignored if a comma or the line's end does.
+            state_ = State::CsvBlanks;
+            blanksBegin_ = at;
+        } else if (state_ == State::AfterQuote) {
             state_ = State::AfterBlanks;
         } else if (state_ == State::LineStart) {
             if (indentation_.size() < LineFields::maxFieldLength) {
@@ -398,7 +403,7 @@ private:
     // blanks inside it.
     void takeMoreOfField(std::string_view run) {
         lineHasBytes_ = true;
-        if (state_ == State::InField) {
+        if (state_ == State::InField || state_ == State::CsvInField) {
             line_.append(run);
             return;
         }
@@ -410,8 +415,10 @@ private:
         // Text right after a closing quote.
         line_.markBadlyQuoted();
         line_.appendCopy(run);
-        state_ = State::InField;
+        state_ = fieldState();
     }
+    // The state inside an unquoted field of this line.
+    [[nodiscard]] State fieldState() const { return csv_ ? State::CsvInField : State::InField; }
     // In a comma-separated line, the blanks before `upTo` belong to the field.
     void continueAfterBlanks(const char* upTo);
     // At the end of the bytes fed: what the line needs later of them.

@@ -29,7 +29,9 @@ namespace detail {
 // One pass over the field: the syntax is checked as the digits are gathered.
 // Blanks are not trimmed here: a field split on blanks holds none, and a
 // quoted field is trimmed by trimBlanks first.
-[[nodiscard]] inline std::optional<double> strictNumber(std::string_view field) {
+// Always inlined: the call and the return of an optional through memory cost
+// more than the reading of a short field.
+[[nodiscard, gnu::always_inline]] inline std::optional<double> strictNumber(std::string_view field) {
     using detail::isDigit;
     if (field.empty()) return std::nullopt;
     const char* p = field.data();

@@ -64,7 +64,10 @@ TEST(StrictNumber, TellsNumbersFromOtherTexts) {
 TEST(StrictNumber, ReadsAsTheWindowsRead) {
     const char* texts[] = {"0",       "-0",     "-0.0",      "59.9999", "123456789012345", "1234567890123456",
                            "0.1",     "2709470.75", "1e-400", "-1e999", "4.9e-324",        "179769313486231580793728",
-                           "1.7976931348623157e308", "00012.50000"};
+                           "1.7976931348623157e308", "00012.50000",
+                           // Sixteen bytes and less, read at once; more, read digit by digit.
+                           "123456789012345.", ".123456789012345", "1234567.12345678", "12345678901234.5",
+                           "9999999999999999", "0.000000000000001", "5.", ".5", "7", "-.5", "+9.", "59.9999"};
     for (const char* text : texts) {
         const auto value = strictNumber(text);
         ASSERT_TRUE(value) << text;
