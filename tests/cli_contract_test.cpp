@@ -361,9 +361,9 @@ std::vector<std::string> csvFields(const std::string& line) {
 }
 
 TEST(CliContract, ASpreadsheetExportConvertsEndToEnd) {
-    // As a spreadsheet saves "CSV UTF-8" with its text cells quoted: a
-    // byte-order mark, a header, CR LF line ends, quoted names (with a comma,
-    // with quotes), an empty row.
+    // As a spreadsheet saves "CSV UTF-8": a byte-order mark, a header, CR LF
+    // line ends, quoted names (with a blank, a comma, quotes), a name with a
+    // blank left unquoted, an empty row.
     const std::string file =
         "\xEF\xBB\xBF"
         "Estación,Lat g,Lat m,Lat s,Lon g,Lon m,Lon s\r\n"
@@ -371,7 +371,7 @@ TEST(CliContract, ASpreadsheetExportConvertsEndToEnd) {
         "\"Mazatlán, faro\",23,11,12.5,-106,25,30\r\n"
         "\"Cerro \"\"El Mercado\"\"\",24,2,1,-104,40,3\r\n"
         ",,,,,,\r\n"
-        "Tepic,21,30,30,-104,53,40\r\n";
+        "Tepic centro,21,30,30,-104,53,40\r\n";  // a name with a blank, unquoted
     const CliRun run = runIn({"geo2utm", "--zone", "auto", "--id", "--header", "estaciones.csv"}, "",
                           {{"estaciones.csv", file}});
     EXPECT_EQ(run.status, 1);
@@ -386,7 +386,7 @@ TEST(CliContract, ASpreadsheetExportConvertsEndToEnd) {
     EXPECT_EQ(rows[2][3], "13");
     EXPECT_EQ(rows[3][0], "Cerro \"El Mercado\"");
     EXPECT_EQ(rows[4], (std::vector<std::string>{"", "*"}));
-    EXPECT_EQ(rows[5][0], "Tepic");
+    EXPECT_EQ(rows[5][0], "Tepic centro");
     for (const std::size_t row : {1, 2, 3, 5}) {
         ASSERT_EQ(rows[row].size(), 4u) << row;
         for (const std::size_t column : {1, 2}) EXPECT_GT(std::stod(rows[row][column]), 0) << row;
