@@ -1,8 +1,13 @@
 #include "cli/commands.h"
 
 #include <charconv>
+#include <cmath>
+#include <iterator>
+#include <optional>
 #include <variant>
 
+#include "cli/strict_number.h"
+#include "core/conventions.h"
 #include "windows/calculate/calcular.h"
 #include "windows/latlongtoutm/calcular.h"
 #include "windows/utmtolatlong/calcular.h"
@@ -10,138 +15,153 @@
 namespace tirasol::cli {
 namespace {
 
-constexpr std::string_view usage =
-    "Usage:\n"
-    "  tirasol-cli geo2utm --zone Z [--full]\n"
-    "  tirasol-cli utm2geo --zone Z\n"
-    "  tirasol-cli distance [--ellipsoid wgs84|clarke1866]\n"
-    "  tirasol-cli --help | --version\n"
-    "\n"
-    "Reads one point per line on standard input and writes one line per input line.\n"
-    "Fields are separated by blanks or tabs, or by a comma or semicolon.\n"
-    "\n"
-    "  geo2utm   latD latM latS lonD lonM lonS  ->  easting northing (metres, Clarke 1866 / NAD27)\n"
-    "            west longitudes have negative degrees; --full prints the values unrounded\n"
-    "  utm2geo   easting northing  ->  latD latM latS lonD lonM lonS\n"
-    "  distance  lat1 d m s, lon1 d m s, lat2 d m s, lon2 d m s  ->  km azimuth (\"-\" if none)\n"
-    "            --ellipsoid wgs84 (WGS84 / GRS80, the default) or clarke1866\n"
-    "\n"
-    "  Z is a UTM zone from 10 to 18.\n"
-    "\n"
-    "A refused line prints \"*\" and \"line N: reason\" on standard error.\n"
-    "Exit status: 0 all lines converted, 1 some line refused, 2 usage error, 3 read or write error.\n";
-
-[[nodiscard]] std::optional<Command> commandNamed(std::string_view name) {
-    if (name == "geo2utm") return Command::GeoToUtm;
-    if (name == "utm2geo") return Command::UtmToGeo;
-    if (name == "distance") return Command::Distance;
-    return std::nullopt;
+// The fields of a point, per command, in degrees, minutes and seconds or in
+// decimal degrees.
+[[nodiscard]] std::string_view fieldRoles(Command command, bool decimal) {
+    switch (command) {
+        case Command::GeoToUtm: return decimal ? "xx" : "dmmdmm";
+        case Command::UtmToGeo: return "xx";
+        case Command::Distance: return decimal ? "xxxx" : "dmmdmmdmmdmm";
+    }
+    return "";
 }
 
-[[nodiscard]] bool isZone(std::string_view text) {
-    return text.size() == 2 && text[0] == '1' && text[1] >= '0' && text[1] <= '8';
+// The columns of an output line, in the input line's separator.
+class Row {
+public:
+    Row(std::string& out, char separator) : out_(out), separator_(separator) {}
+
+    // The text of the next column, to be appended to.
+    std::string& next() {
+        if (!first_) out_ += separator_;
+        first_ = false;
+        return out_;
+    }
+    void add(std::string_view text) { next() += text; }
+
+private:
+    std::string& out_;
+    char separator_;
+    bool first_ = true;
+};
+
+// A field written back as it was read: quoted fields with their quotes, and
+// the quotes inside doubled, so that a CSV line stays one.
+void appendField(std::string& out, std::string_view text, bool quoted) {
+    if (!quoted) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    out += '"';
 }
 
-// A whole number in plain fixed notation that reads back to the same double:
-// the single-precision results written without losing a bit.
+// A value in plain fixed notation that reads back to the same double: the
+// single-precision results, or decimal degrees, written without losing a bit.
 void appendShortest(std::string& out, double value) {
     char buffer[400];
     const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
     out.append(buffer, result.ptr);
 }
 
-[[nodiscard]] std::string fieldCountProblem(std::size_t expected, std::size_t found) {
-    return "expected " + std::to_string(expected) + " fields, found " + std::to_string(found);
+// Degrees and minutes as the window writes them, and the seconds rounded half
+// up to 0.0001″ instead of cut; a rounding up to 60″ carries into the minutes
+// and degrees. The degrees follow the window's rule: the floor for a
+// latitude; toward zero for a longitude, with minutes and seconds from the
+// remainder's absolute value.
+void appendFullDms(Row& row, double value, bool latitude) {
+    double degrees = latitude ? std::floor(value) : std::trunc(value);
+    // The remainder is below one degree: at most 36,000,000 units of 0.0001″,
+    // whole numbers that a double holds exactly.
+    constexpr double unitsPerDegree = 36'000'000;
+    constexpr double unitsPerMinute = 600'000;
+    double units = std::floor(std::fabs(value - degrees) * unitsPerDegree + 0.5);
+    if (units >= unitsPerDegree) {
+        units -= unitsPerDegree;
+        degrees += latitude || value >= 0 ? 1 : -1;
+    }
+    const double minutes = std::floor(units / unitsPerMinute);
+    const auto seconds = static_cast<unsigned>(units - minutes * unitsPerMinute);  // below 600,000
+    row.add(numberToText(degrees));
+    row.add(twoDigitText(minutes));
+    const char text[] = {static_cast<char>('0' + seconds / 100000), static_cast<char>('0' + seconds / 10000 % 10), '.',
+                         static_cast<char>('0' + seconds / 1000 % 10), static_cast<char>('0' + seconds / 100 % 10),
+                         static_cast<char>('0' + seconds / 10 % 10),   static_cast<char>('0' + seconds % 10)};
+    row.add(std::string_view(text, sizeof text));
+}
+
+// A line that fails on one field: "field 4 is not a number: "W104"".
+[[nodiscard]] std::string fieldProblem(std::size_t index, std::string_view what, std::string_view text) {
+    std::string why = "field " + std::to_string(index + 1) + " " + std::string(what) + ": ";
+    appendQuotedForMessage(why, text);
+    return why;
+}
+
+[[nodiscard]] bool outsideItsZone(double longitude, double zone) {
+    return std::fabs(longitude - zoneOriginLongitude(zone)) > zoneHalfWidthDegrees;
 }
 
 }  // namespace
 
-std::string_view usageText() { return usage; }
-
-std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv, std::string& problem) {
-    ParsedArguments parsed;
-    std::optional<Command> command;
-    bool zoneGiven = false;
-    bool ellipsoidGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::string_view value;
-        const bool takesValue = arg == "--zone" || arg == "--ellipsoid";
-        if (takesValue) {
-            if (i + 1 >= argc) {
-                problem = "option " + std::string(arg) + " needs a value";
-                return std::nullopt;
-            }
-            value = argv[++i];
-        }
-        if (arg == "--help" || arg == "-h") {
-            parsed.request = Request::Help;
-            return parsed;
-        }
-        if (arg == "--version") {
-            parsed.request = Request::Version;
-            return parsed;
-        }
-        if (arg == "--zone") {
-            if (!isZone(value)) {
-                problem = "the zone must be a whole number from 10 to 18, not '" + std::string(value) + "'";
-                return std::nullopt;
-            }
-            parsed.options.zoneText = value;
-            zoneGiven = true;
-        } else if (arg == "--ellipsoid") {
-            if (value == "wgs84") {
-                parsed.options.ellipsoid = wgs84Grs80;
-            } else if (value == "clarke1866") {
-                parsed.options.ellipsoid = clarke1866;
-            } else {
-                problem = "the ellipsoid must be wgs84 or clarke1866, not '" + std::string(value) + "'";
-                return std::nullopt;
-            }
-            ellipsoidGiven = true;
-        } else if (arg == "--full") {
-            parsed.options.full = true;
-        } else if (!command && !arg.starts_with("-")) {
-            command = commandNamed(arg);
-            if (!command) {
-                problem = "unknown command '" + std::string(arg) + "'";
-                return std::nullopt;
-            }
-        } else {
-            problem = "unexpected argument '" + std::string(arg) + "'";
-            return std::nullopt;
-        }
-    }
-    if (!command) {
-        problem = "no command given";
-        return std::nullopt;
-    }
-    parsed.options.command = *command;
-    const bool usesZone = *command != Command::Distance;
-    if (usesZone && !zoneGiven) {
-        problem = "--zone is required";
-        return std::nullopt;
-    }
-    if (!usesZone && zoneGiven) {
-        problem = "--zone applies only to geo2utm and utm2geo";
-        return std::nullopt;
-    }
-    if (parsed.options.full && *command != Command::GeoToUtm) {
-        problem = "--full applies only to geo2utm";
-        return std::nullopt;
-    }
-    if (ellipsoidGiven && *command != Command::Distance) {
-        problem = "--ellipsoid applies only to distance";
-        return std::nullopt;
-    }
-    return parsed;
+int nearestZone(double longitude) {
+    // Zone z spans the longitudes from 6z − 186 to 6z − 180, its origin
+    // meridian 6z − 183 in the middle.
+    const double zone = std::floor((longitude + 180) / 6) + 1;
+    if (!(zone >= 10)) return 10;
+    if (zone > 18) return 18;
+    return static_cast<int>(zone);
 }
 
-bool convertLine(const Options& options, const LineFields& fields, std::string& out, std::string& why) {
-    constexpr std::size_t expectedFields[] = {6, 2, 12};
-    const std::size_t expected = expectedFields[static_cast<int>(options.command)];
+void appendQuotedForMessage(std::string& out, std::string_view text) {
+    constexpr std::size_t shown = 64;
+    out += '"';
+    std::size_t end = std::min(text.size(), shown);
+    // Not in the middle of a UTF-8 sequence.
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    for (const char c : text.substr(0, end)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            constexpr char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    if (end < text.size()) out += "...";
+    out += '"';
+}
+
+LineConverter::LineConverter(const Options& options)
+    : options_(options), roles_(fieldRoles(options.command, options.decimal)), firstNumber_(options.id ? 1 : 0) {
+    for (std::size_t i = 0; i < roles_.size(); ++i) {
+        if (roles_[i] == 'm') minutesOrSeconds_ |= 1U << i;
+    }
+}
+
+bool LineConverter::convert(const LineFields& fields, std::string& out, std::string& why) {
+    if (fields.overindentedComment()) {
+        why = "a comment indented by more than " + std::to_string(LineFields::maxFieldLength) +
+              " blanks cannot be copied";
+        return false;
+    }
+    if (const std::size_t bad = fields.badlyQuotedField(); bad != LineFields::none) {
+        why = "field " + std::to_string(bad + 1) +
+              " is badly quoted: a quoted field ends with its closing quote, before the next separator and on the "
+              "same line";
+        return false;
+    }
+    const std::size_t expected = firstNumber_ + roles_.size();
     if (fields.count() != expected) {
-        why = fieldCountProblem(expected, fields.count());
+        why = "expected " + std::to_string(expected) + " fields, found " + std::to_string(fields.count());
         return false;
     }
     if (fields.hasOverlongField()) {
@@ -149,57 +169,117 @@ bool convertLine(const Options& options, const LineFields& fields, std::string& 
         return false;
     }
 
-    switch (options.command) {
+    double v[12];
+    if (!(fields.anyQuoted() ? readNumbers<true>(fields, v, why) : readNumbers<false>(fields, v, why))) return false;
+
+    const std::size_t mark = out.size();
+    Row row(out, fields.separator());
+    if (options_.id) appendField(row.next(), fields[0], fields.quoted(0));
+    const auto refuse = [&](const Message& message) {
+        out.resize(mark);
+        why = message.prompt;
+        return false;
+    };
+
+    switch (options_.command) {
         case Command::GeoToUtm: {
-            const latlongtoutm::Texts texts{{fields[0], fields[1], fields[2]},
-                                            {fields[3], fields[4], fields[5]},
-                                            options.zoneText};
-            const auto outcome = latlongtoutm::calcular(texts, '.');
-            if (const auto* message = std::get_if<Message>(&outcome)) {
-                why = message->prompt;
-                return false;
-            }
+            latlongtoutm::Numbers numbers;
+            numbers.latitude = options_.decimal ? DmsAngle{v[0], 0, 0} : DmsAngle{v[0], v[1], v[2]};
+            numbers.longitude = options_.decimal ? DmsAngle{v[1], 0, 0} : DmsAngle{v[3], v[4], v[5]};
+            numbers.zonePicked = true;
+            const double longitude = westDmsToDegrees(numbers.longitude);
+            const int zone = options_.autoZone ? nearestZone(longitude) : options_.zone;
+            numbers.zone = zone;
+            const auto outcome = latlongtoutm::calcular(numbers, '.');
+            if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
             const auto& results = std::get<latlongtoutm::Results>(outcome);
-            if (options.full) {
-                appendShortest(out, results.utm.easting);
-                out += ' ';
-                appendShortest(out, results.utm.northing);
+            if (options_.full) {
+                appendShortest(row.next(), results.utm.easting);
+                appendShortest(row.next(), results.utm.northing);
             } else {
-                out += results.text4;
-                out += ' ';
-                out += results.text5;
+                row.add(results.text4);
+                row.add(results.text5);
             }
+            if (options_.autoZone) row.add(std::to_string(zone));
+            if (outsideItsZone(longitude, zone)) ++outsideZone_;
             return true;
         }
         case Command::UtmToGeo: {
-            const auto outcome = utmtolatlong::calcular({fields[0], fields[1], options.zoneText});
-            if (const auto* message = std::get_if<Message>(&outcome)) {
-                why = message->prompt;
-                return false;
-            }
+            const utmtolatlong::Numbers numbers{v[0], v[1], true, static_cast<double>(options_.zone)};
+            const auto outcome = utmtolatlong::calcular(numbers);
+            if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
             const auto& r = std::get<utmtolatlong::Results>(outcome);
-            for (const std::string* text : {&r.text1, &r.text2, &r.text3, &r.text7, &r.text8, &r.text9}) {
-                if (text != &r.text1) out += ' ';
-                out += *text;
+            if (options_.decimal) {
+                for (const double degrees : {r.point.latitude, r.point.longitude}) {
+                    if (options_.full) {
+                        appendShortest(row.next(), degrees);
+                        continue;
+                    }
+                    const double rounded = roundHalfUp(degrees, 8);
+                    if (!std::isfinite(rounded)) return refuse(outOfRangeMessage);
+                    row.add(numberToText(rounded));
+                }
+            } else if (options_.full) {
+                appendFullDms(row, r.point.latitude, true);
+                appendFullDms(row, r.point.longitude, false);
+            } else {
+                for (const std::string* text : {&r.text1, &r.text2, &r.text3, &r.text7, &r.text8, &r.text9}) {
+                    row.add(*text);
+                }
             }
+            if (outsideItsZone(r.point.longitude, options_.zone)) ++outsideZone_;
             return true;
         }
         case Command::Distance: {
-            calculate::Texts texts;
-            for (std::size_t i = 0; i < 12; ++i) texts.fields[i] = fields[i];
-            const auto outcome = calculate::calcular(texts, options.ellipsoid, '.');
-            if (const auto* message = std::get_if<Message>(&outcome)) {
-                why = message->prompt;
-                return false;
+            calculate::Numbers numbers;
+            if (options_.decimal) {
+                for (std::size_t i = 0; i < 4; ++i) numbers.t[3 * i] = v[i];
+            } else {
+                std::copy(v, v + 12, numbers.t);
             }
+            const auto outcome = calculate::calcular(numbers, options_.ellipsoid, '.');
+            if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
             const auto& results = std::get<calculate::Results>(outcome);
-            out += results.text13;
-            out += ' ';
-            out += results.text14.empty() ? "-" : results.text14;
+            row.add(results.text13);
+            row.add(results.text14.empty() ? std::string_view("-") : std::string_view(results.text14));
             return true;
         }
     }
     return false;
+}
+
+template <bool trim>
+bool LineConverter::readNumbers(const LineFields& fields, double* v, std::string& why) const {
+    const std::size_t count = roles_.size();
+    const std::size_t first = firstNumber_;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t index = first + i;
+        // Only a quoted field can hold blanks.
+        const std::optional<double> number =
+            strictNumber(trim && fields.quoted(index) ? trimBlanks(fields[index]) : fields[index]);
+        if (!number) {
+            why = fieldProblem(index, "is not a number", fields[index]);
+            return false;
+        }
+        if (((minutesOrSeconds_ >> i) & 1U) != 0 && !(*number >= 0 && *number < 60)) {
+            why = fieldProblem(index, "is out of range", fields[index]) +
+                  " (minutes and seconds are 0 or more and below 60; the sign goes on the degrees)";
+            return false;
+        }
+        v[i] = *number;
+    }
+    return true;
+}
+
+void LineConverter::writeRefused(const LineFields& fields, std::string& out) const {
+    // The point's name rides along where it was read soundly.
+    const bool nameReadable = fields.count() > 0 && fields.badlyQuotedField() != 0 &&
+                              fields[0].size() < LineFields::maxFieldLength;
+    if (options_.id && nameReadable) {
+        appendField(out, fields[0], fields.quoted(0));
+        out += fields.separator();
+    }
+    out += '*';
 }
 
 }  // namespace tirasol::cli

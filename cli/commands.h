@@ -1,42 +1,62 @@
-// The batch tool's three commands: parse the options, and turn one line's
-// fields into an output line through the same "Calcular" as the windows.
+// The batch tool's three commands on one line of fields: the tool's own
+// checks (the fields' count, quoting and strict syntax, minutes and seconds
+// below 60), then the same "Calcular" as the windows, its tests and its
+// results, written in the line's own separator.
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "cli/line_fields.h"
-#include "core/types.h"
+#include "cli/options.h"
 
 namespace tirasol::cli {
 
-enum class Command { GeoToUtm, UtmToGeo, Distance };
+class LineConverter {
+public:
+    explicit LineConverter(const Options& options);
 
-struct Options {
-    Command command = Command::GeoToUtm;
-    std::string zoneText;  // "10" to "18", given to the window's tests as the picked zone
-    bool full = false;     // geo2utm: unrounded single-precision values
-    Ellipsoid ellipsoid = wgs84Grs80;
+    // Converts a line that is not blank. On success appends the output line
+    // (without its newline) to `out` and returns true; otherwise returns false
+    // and sets `why` to the window's prompt or to the tool's own wording,
+    // which names the field and quotes it where one field is at fault.
+    [[nodiscard]] bool convert(const LineFields& fields, std::string& out, std::string& why);
+
+    // The output of a refused line: "*", after the point's name with --id.
+    void writeRefused(const LineFields& fields, std::string& out) const;
+
+    // How many converted lines lay more than 3° 30′ from their zone's origin
+    // meridian, where the Transverse Mercator series loses accuracy.
+    [[nodiscard]] long long outsideZone() const { return outsideZone_; }
+
+private:
+    // The tool's own checks, before the window's tests: each field a number,
+    // and minutes and seconds 0 or more and below 60 (the sign goes on the
+    // degrees, so negative minutes never move a longitude east here). Quoted
+    // fields are read without the blanks inside their quotes.
+    template <bool trim>
+    [[nodiscard]] bool readNumbers(const LineFields& fields, double* v, std::string& why) const;
+
+    const Options& options_;
+    // One letter per number field of a point: 'd' degrees, 'm' minutes or
+    // seconds (0 or more and below 60), 'x' any number.
+    std::string_view roles_;
+    unsigned minutesOrSeconds_ = 0;  // a bit for each 'm' of roles_
+    std::size_t firstNumber_;        // 1 with --id
+    long long outsideZone_ = 0;
 };
 
-enum class Request { Convert, Help, Version };
+// The furthest a point may lie from its zone's origin meridian before the
+// series is said to lose accuracy: 3° 30′, half a zone and half a degree.
+inline constexpr double zoneHalfWidthDegrees = 3.5;
 
-struct ParsedArguments {
-    Request request = Request::Convert;
-    Options options;
-};
+// The zone among 10 to 18 whose origin meridian is nearest a longitude (a
+// point on the boundary of two zones takes the eastern one, as UTM does).
+[[nodiscard]] int nearestZone(double longitude);
 
-// Parses argv[1..]. std::nullopt is a usage error; `problem` then says what.
-[[nodiscard]] std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
-                                                            std::string& problem);
-
-[[nodiscard]] std::string_view usageText();
-
-// Converts one non-blank line. On success appends the output line (without its
-// newline) to `out` and returns true; otherwise returns false and sets `why`
-// to the window's prompt or to the tool's own wording.
-[[nodiscard]] bool convertLine(const Options& options, const LineFields& fields, std::string& out,
-                               std::string& why);
+// Appends a field's text for a message: in double quotes, with quotes,
+// backslashes and control bytes escaped, cut after 64 bytes.
+void appendQuotedForMessage(std::string& out, std::string_view text);
 
 }  // namespace tirasol::cli

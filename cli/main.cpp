@@ -1,5 +1,6 @@
 // tirasol-cli: the program's three conversions for files of points.
-// Streams standard input to standard output, one output line per input line.
+// Streams each input to standard output, one output line per input line.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,107 +9,112 @@
 #include <string>
 #include <string_view>
 
-#include "cli/commands.h"
-#include "cli/line_fields.h"
+#include "cli/batch.h"
+#include "cli/options.h"
 #include "core/version.h"
 
 namespace {
 
-using tirasol::cli::LineFields;
+using tirasol::cli::Batch;
 
 constexpr int exitConverted = 0;
 constexpr int exitRefused = 1;
 constexpr int exitUsage = 2;
 constexpr int exitInputOutput = 3;
 
-// Collects output and writes it in large blocks; a failed write (a full disk)
-// is remembered and reported once, so that no line is lost silently.
-class Output {
+// A stream written to a file descriptor in large blocks; a failed write (a
+// full disk, a closed pipe) is remembered and reported once, so that no line
+// is lost silently.
+class DescriptorStream final : public tirasol::cli::Stream {
 public:
-    explicit Output(int fd) : fd_(fd) { buffer_.reserve(capacity); }
+    explicit DescriptorStream(int fd) : fd_(fd) { text_.reserve(2 * chunk); }
 
-    std::string& buffer() { return buffer_; }
-
-    void flushIfFull() {
-        if (buffer_.size() >= capacity) flush();
-    }
-
-    void flush() {
-        std::string_view pending = buffer_;
+    void flush() override {
+        std::string_view pending = text_;
         while (!pending.empty() && error_ == 0) {
             const ssize_t written = ::write(fd_, pending.data(), pending.size());
             if (written < 0) {
-                if (errno != EINTR) error_ = errno;
+                if (errno != EINTR) {
+                    error_ = errno;
+                    failed_ = true;
+                }
                 continue;
             }
             pending.remove_prefix(static_cast<std::size_t>(written));
         }
-        buffer_.clear();
+        text_.clear();
     }
 
     [[nodiscard]] int error() const { return error_; }
 
 private:
-    static constexpr std::size_t capacity = 1 << 16;
     int fd_;
     int error_ = 0;
-    std::string buffer_;
 };
 
-int run(const tirasol::cli::Options& options) {
-    Output out(STDOUT_FILENO);
-    Output err(STDERR_FILENO);
-    tirasol::cli::LineSplitter splitter;
-    long long lineNumber = 0;
-    bool anyRefused = false;
-    std::string why;
-
-    const auto onLine = [&](const LineFields& fields) {
-        // Once the output cannot be written, the remaining lines go nowhere:
-        // they are neither converted nor reported.
-        if (out.error() != 0) return;
-        ++lineNumber;
-        std::string& text = out.buffer();
-        if (fields.count() > 0) {
-            const std::size_t mark = text.size();
-            if (!tirasol::cli::convertLine(options, fields, text, why)) {
-                text.resize(mark);
-                text += '*';
-                anyRefused = true;
-                err.buffer() += "line " + std::to_string(lineNumber) + ": " + why + '\n';
-                err.flushIfFull();
-            }
-        }
-        text += '\n';
-        out.flushIfFull();
-    };
-
+// Reads one input through the run. False when it could not be opened or read
+// (the reason is on the message stream); the run goes on with the next input.
+bool readInput(Batch& batch, const std::string& name, bool named, DescriptorStream& out, DescriptorStream& messages) {
+    const bool standardInput = name == "-";
+    const std::string shownName = standardInput ? "(standard input)" : name;
+    const int fd = standardInput ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        messages.text() += "tirasol-cli: cannot open " + shownName + ": " + std::strerror(errno) + '\n';
+        return false;
+    }
+    batch.beginInput(named ? shownName : std::string());
     static char input[1 << 16];
+    bool complete = true;
     for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, input, sizeof input);
+        const ssize_t got = ::read(fd, input, sizeof input);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             const int readError = errno;
+            complete = false;
+            batch.endInput(false);
             out.flush();
-            err.buffer() += std::string("tirasol-cli: cannot read the input: ") + std::strerror(readError) + '\n';
-            err.flush();
-            return exitInputOutput;
+            messages.text() += "tirasol-cli: cannot read " + (named ? shownName : std::string("the input")) + ": " +
+                               std::strerror(readError) + '\n';
+            break;
         }
-        splitter.feed(std::string_view(input, static_cast<std::size_t>(got)), onLine);
-        if (out.error() != 0) break;
+        batch.feed(std::string_view(input, static_cast<std::size_t>(got)));
+        // After a failed write the reading stops mid-stream: what is left in
+        // the run is part of a line, not a last line without its LF.
+        if (out.failed()) {
+            complete = false;
+            break;
+        }
     }
-    // After a failed write the reading stopped mid-stream: what is left in
-    // the splitter is part of a line, not a last line without its LF.
-    if (out.error() == 0) splitter.finish(onLine);
+    if (complete) batch.endInput();
+    if (!standardInput) ::close(fd);
+    return complete || out.failed();
+}
+
+int run(const tirasol::cli::Options& options) {
+    DescriptorStream out(STDOUT_FILENO);
+    DescriptorStream messages(STDERR_FILENO);
+    Batch batch(options, out, messages);
+    const bool named = !options.inputs.empty();
+    bool inputFailed = false;
+    if (!named) {
+        inputFailed = !readInput(batch, "-", false, out, messages);
+    } else {
+        for (const std::string& name : options.inputs) {
+            if (!readInput(batch, name, true, out, messages)) inputFailed = true;
+            if (out.failed()) break;
+        }
+    }
+    if (!out.failed()) batch.finish();
     out.flush();
-    if (out.error() != 0) {
-        err.buffer() += std::string("tirasol-cli: cannot write the output: ") + std::strerror(out.error()) + '\n';
-        err.flush();
+    if (out.failed()) {
+        messages.text() += std::string("tirasol-cli: cannot write the output: ") + std::strerror(out.error()) + '\n';
+        messages.flush();
         return exitInputOutput;
     }
-    err.flush();
-    return anyRefused ? exitRefused : exitConverted;
+    messages.flush();
+    if (inputFailed) return exitInputOutput;
+    return batch.anyRefused() ? exitRefused : exitConverted;
 }
 
 }  // namespace
@@ -117,12 +123,12 @@ int main(int argc, char** argv) {
     std::string problem;
     const auto parsed = tirasol::cli::parseArguments(argc, argv, problem);
     if (!parsed) {
-        std::fprintf(stderr, "tirasol-cli: %s\n\n%s", problem.c_str(), tirasol::cli::usageText().data());
+        std::fprintf(stderr, "tirasol-cli: %s\n%s", problem.c_str(), tirasol::cli::tryHelp.data());
         return exitUsage;
     }
     switch (parsed->request) {
         case tirasol::cli::Request::Help:
-            std::fputs(tirasol::cli::usageText().data(), stdout);
+            std::fputs(tirasol::cli::helpText().c_str(), stdout);
             return std::fflush(stdout) == 0 ? exitConverted : exitInputOutput;
         case tirasol::cli::Request::Version:
             std::printf("tirasol-cli %s\n", tirasol::version);

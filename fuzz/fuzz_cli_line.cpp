@@ -1,20 +1,28 @@
-// One tirasol-cli command over any bytes, through the functions the tool
-// itself uses: the options through parseArguments, the bytes through the
-// LineSplitter, each non-blank line through convertLine. Every line must come
-// out either refused ("*" with a reason) or as a well-formed converted line.
+// One tirasol-cli command over any bytes, through the code the tool itself
+// runs: the options through parseArguments, the bytes of one or two inputs
+// through a Batch (byte-order mark, header, splitter, comments, quotes, the
+// strict fields, the windows' tests, the line's separator, messages that name
+// their input). Every input line must give exactly one output line: a copy of
+// a comment or header, an empty line for a blank one, "*" (after the name
+// with --id) with one message, or a well-formed line of results.
 //
 // Built once per command (TIRASOL_FUZZ_COMMAND is "geo2utm", "utm2geo" or
 // "distance"). The input's first byte picks the options: zone 10 + (b & 15) % 9
 // and, from bit 4, --full for geo2utm or clarke1866 for distance. So "#" is
-// zone 13 and "3" zone 13 with the flag; the rest of the input is the text.
+// zone 13 and "3" zone 13 with the flag. With bit 6 set, a second byte adds
+// --id (bit 0), --header (1), --decimal (2), --zone auto (3, geo2utm), two
+// inputs (4: a file and standard input, split where the third byte says) and
+// the size of the pieces fed (bits 5 to 7: 2^n bytes, 0 whole). The rest of
+// the input is the text.
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "cli/commands.h"
+#include "cli/batch.h"
 #include "cli/line_fields.h"
 #include "core/conventions.h"
 #include "fuzz/check.h"
@@ -23,17 +31,6 @@ namespace {
 
 using tirasol::fuzz::NumberText;
 using tirasol::fuzz::readNumberText;
-
-std::vector<std::string_view> splitOnSpace(std::string_view line) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t space = line.find(' ', start);
-        parts.push_back(line.substr(start, space - start));
-        if (space == std::string_view::npos) return parts;
-        start = space + 1;
-    }
-}
 
 // A numberToText text whose value is finite; `maxDecimals` bounds the digits
 // after the mark in plain form.
@@ -101,63 +98,208 @@ void checkDistance(const std::vector<std::string_view>& fields, std::string_view
     }
 }
 
+
+// The run's streams, kept in memory.
+class MemoryStream final : public tirasol::cli::Stream {
+public:
+    void flush() override {
+        all_ += text_;
+        text_.clear();
+    }
+    std::string& all() {
+        flush();
+        return all_;
+    }
+
+private:
+    std::string all_;
+};
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        FUZZ_CHECK(lf != std::string_view::npos, text);  // every output line ends with its LF
+        lines.push_back(text.substr(0, lf));
+        text.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
+// The input's lines as the tool sees them: a byte-order mark at the start
+// dropped, a last line without LF counted unless it is a lone CR, a CR before
+// an LF dropped.
+std::vector<std::string_view> inputLines(std::string_view input) {
+    if (input.starts_with("\xEF\xBB\xBF")) input.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    while (!input.empty()) {
+        const std::size_t lf = input.find('\n');
+        std::string_view line = input.substr(0, lf);
+        input.remove_prefix(lf == std::string_view::npos ? input.size() : lf + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (lf == std::string_view::npos && line.empty()) break;  // a lone CR at the end
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The results of a converted line, `count` of them at its end, split on the
+// line's separator: the byte before the last result (results are numbers, so
+// a name that --id puts first may hold any byte but not end among them).
+std::vector<std::string_view> resultFields(std::string_view out, std::size_t count) {
+    const std::size_t last = out.find_last_not_of("0123456789.-+E");
+    FUZZ_CHECK(count == 1 || last != std::string_view::npos, out);
+    const char separator = last == std::string_view::npos ? ' ' : out[last];
+    FUZZ_CHECK(separator == ' ' || separator == '\t' || separator == ',' || separator == ';' || count == 1, out);
+    std::vector<std::string_view> parts;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = i + 1 < count ? out.rfind(separator) : std::string_view::npos;
+        if (at == std::string_view::npos && i + 1 < count) return parts;  // too few: the caller's check fails
+        parts.insert(parts.begin(), out.substr(at == std::string_view::npos ? 0 : at + 1));
+        if (at != std::string_view::npos) out = out.substr(0, at);
+    }
+    return parts;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view command = TIRASOL_FUZZ_COMMAND;
     const unsigned choice = data[0];
+    const bool extended = (choice & 64U) != 0;
+    if (extended && size < 3) return 0;
+    const unsigned more = extended ? data[1] : 0;
     const std::string zone = std::to_string(10 + (choice & 15U) % 9);
     const bool flag = (choice & 16U) != 0;
 
     std::vector<const char*> argv{"tirasol-cli", TIRASOL_FUZZ_COMMAND};
     if (command != "distance") {
         argv.push_back("--zone");
-        argv.push_back(zone.c_str());
+        argv.push_back(command == "geo2utm" && (more & 8U) != 0 ? "auto" : zone.c_str());
     }
-    if (command == "geo2utm" && flag) argv.push_back("--full");
+    if (command != "distance" && flag) argv.push_back("--full");
     if (command == "distance" && flag) {
         argv.push_back("--ellipsoid");
         argv.push_back("clarke1866");
     }
+    if ((more & 1U) != 0) argv.push_back("--id");
+    if ((more & 2U) != 0) argv.push_back("--header");
+    if ((more & 4U) != 0) argv.push_back("--decimal");
     std::string problem;
     const auto parsed = tirasol::cli::parseArguments(static_cast<int>(argv.size()), argv.data(), problem);
     FUZZ_CHECK(parsed && parsed->request == tirasol::cli::Request::Convert, problem);
     const tirasol::cli::Options& options = parsed->options;
 
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::size_t lines = 0;
-    std::string out;
-    std::string why;
-    const auto onLine = [&](const tirasol::cli::LineFields& fields) {
-        ++lines;
-        if (fields.count() == 0) return;  // a blank line stays blank
-        out.clear();
-        why.clear();
-        if (!tirasol::cli::convertLine(options, fields, out, why)) {
-            FUZZ_CHECK(!why.empty(), input);
-            return;
-        }
-        FUZZ_CHECK(!out.empty() && out.find('\n') == std::string::npos, out);
-        const auto parts = splitOnSpace(out);
-        if (command == "geo2utm") {
-            options.full ? checkGeoToUtmFull(parts, out) : checkGeoToUtm(parts, out);
-        } else if (command == "utm2geo") {
-            checkUtmToGeo(parts, out);
-        } else {
-            checkDistance(parts, out);
-        }
-    };
-    tirasol::cli::LineSplitter splitter;
-    splitter.feed(input, onLine);
-    splitter.finish(onLine);
+    const std::size_t skip = extended ? 3 : 1;
+    const std::string_view text(reinterpret_cast<const char*>(data) + skip, size - skip);
+    std::vector<std::pair<std::string_view, std::string_view>> inputs;  // name, bytes
+    if ((more & 16U) != 0) {
+        const std::size_t split = text.size() * data[2] / 256;
+        inputs = {{"a.txt", text.substr(0, split)}, {"(standard input)", text.substr(split)}};
+    } else {
+        inputs = {{"", text}};
+    }
+    const unsigned pieceBits = more >> 5;
+    const std::size_t piece = pieceBits == 0 ? text.size() + 1 : std::size_t{1} << pieceBits;
 
-    // One output line per input line: one per LF, and one for a last line
-    // without its LF unless that is a lone CR.
-    std::size_t expected = 0;
-    for (const char c : input) expected += c == '\n' ? 1 : 0;
-    const std::string_view tail = input.substr(input.rfind('\n') == std::string_view::npos ? 0 : input.rfind('\n') + 1);
-    if (!tail.empty() && tail != "\r") ++expected;
-    FUZZ_CHECK(lines == expected, input);
+    MemoryStream out;
+    MemoryStream messages;
+    tirasol::cli::Batch batch(options, out, messages);
+    for (const auto& [name, bytes] : inputs) {
+        batch.beginInput(name);
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            // Each piece is a copy that is gone before the next is fed.
+            const std::string copy(bytes.substr(at, piece));
+            batch.feed(copy);
+        }
+        batch.endInput();
+    }
+    batch.finish();
+
+    // Line for line: every input line has its output line.
+    std::vector<std::string_view> in;
+    std::vector<bool> header;
+    for (const auto& [name, bytes] : inputs) {
+        const auto lines = inputLines(bytes);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            in.push_back(lines[i]);
+            header.push_back(options.header && i == 0);
+        }
+    }
+    const auto lines = linesOf(out.all());
+    FUZZ_CHECK(lines.size() == in.size(), text);
+    std::size_t refused = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const std::size_t firstByte = in[i].find_first_not_of(" \t");
+        if (header[i]) {
+            FUZZ_CHECK(line == in[i], line);
+            continue;
+        }
+        if (firstByte == std::string_view::npos) {
+            FUZZ_CHECK(line.empty(), line);
+            continue;
+        }
+        if (in[i][firstByte] == '#' && firstByte <= tirasol::cli::LineFields::maxFieldLength) {
+            FUZZ_CHECK(line == in[i], line);
+            continue;
+        }
+        if (line == "*" || line.ends_with(",*") || line.ends_with(";*") || line.ends_with(" *") ||
+            line.ends_with("\t*")) {
+            ++refused;
+            continue;
+        }
+        std::size_t results = command == "utm2geo" && !options.decimal ? 6 : 2;
+        if (options.autoZone) ++results;
+        if (options.id) ++results;  // the name, and whatever separators it holds, first
+        auto parts = resultFields(line, results);
+        FUZZ_CHECK(parts.size() == results, line);
+        if (options.id) parts.erase(parts.begin());
+        if (options.autoZone) {
+            FUZZ_CHECK(parts.size() == 3, line);
+            const std::string_view z = parts.back();
+            FUZZ_CHECK(z.size() == 2 && z[0] == '1' && z[1] >= '0' && z[1] <= '8', line);
+            parts.pop_back();
+        }
+        if (command == "geo2utm") {
+            options.full ? checkGeoToUtmFull(parts, line) : checkGeoToUtm(parts, line);
+        } else if (command == "utm2geo") {
+            if (options.decimal) {
+                FUZZ_CHECK(parts.size() == 2, line);
+                for (const auto part : parts) {
+                    if (!options.full) checkedNumber(part, 8, line);
+                }
+            } else if (options.full) {
+                FUZZ_CHECK(parts.size() == 6, line);
+                for (const std::size_t seconds : {2, 5}) {
+                    const std::string_view s = parts[seconds];
+                    FUZZ_CHECK(s.size() == 7 && s[0] >= '0' && s[0] <= '5' && s[2] == '.', line);
+                }
+            } else {
+                checkUtmToGeo(parts, line);
+            }
+        } else {
+            checkDistance(parts, line);
+        }
+    }
+
+    // One message per refused line, naming its input; a note at most once.
+    const auto reasons = linesOf(messages.all());
+    std::size_t messagesOfLines = 0;
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        const std::string_view reason = reasons[i];
+        if (reason.starts_with("tirasol-cli: note: ")) {
+            FUZZ_CHECK(i + 1 == reasons.size(), reason);
+            continue;
+        }
+        ++messagesOfLines;
+        const bool named = inputs.size() == 2;
+        FUZZ_CHECK(named ? reason.starts_with("a.txt:") || reason.starts_with("(standard input):")
+                         : reason.starts_with("line "),
+                   reason);
+    }
+    FUZZ_CHECK(messagesOfLines == refused, text);
+    FUZZ_CHECK(batch.anyRefused() == (messagesOfLines > 0), text);
     return 0;
 }

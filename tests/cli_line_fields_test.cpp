@@ -4,36 +4,62 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace tirasol::cli {
 namespace {
 
-// Each line as its field count and fields joined by '|'; the input is fed in
-// pieces of `piece` bytes, or whole when it is 0.
-std::vector<std::string> split(const std::string& input, std::size_t piece) {
+// Each line as its field count and fields joined by '|' (a quoted field in
+// <>, the separator after '@' when it is not a blank, "!overlong",
+// "!quote N" for a badly quoted field), or a copied line as "copy:" and its
+// bytes. The input is fed in pieces of `piece` bytes, or whole when it is 0.
+struct Recorder {
     std::vector<std::string> lines;
-    const auto onLine = [&](const LineFields& fields) {
+    std::string copy;
+    bool copying = false;
+
+    void fields(const LineFields& fields) {
+        EXPECT_FALSE(copying) << "a line of fields inside a copied line";
         std::string line = std::to_string(fields.count()) + ":";
         for (std::size_t i = 0; i < fields.count() && i < LineFields::maxFields; ++i) {
-            line += (i ? "|" : "") + std::string(fields[i]);
+            const std::string text(fields[i]);
+            line += (i ? "|" : "") + (fields.quoted(i) ? "<" + text + ">" : text);
         }
+        if (fields.separator() != ' ') line += std::string("@") + fields.separator();
         if (fields.hasOverlongField()) line += "!overlong";
+        if (fields.badlyQuotedField() != LineFields::none) line += "!quote " + std::to_string(fields.badlyQuotedField());
+        if (fields.overindentedComment()) line += "!overindented";
         lines.push_back(line);
-    };
+    }
+    void copied(std::string_view bytes) {
+        copying = true;
+        copy += bytes;
+    }
+    void copiedEnd() {
+        lines.push_back("copy:" + copy);
+        copy.clear();
+        copying = false;
+    }
+};
+
+std::vector<std::string> split(const std::string& input, std::size_t piece, bool header = false) {
+    Recorder recorder;
     LineSplitter splitter;
+    if (header) splitter.copyNextLine();
     if (piece == 0) {
-        splitter.feed(input, onLine);
+        splitter.feed(input, recorder);
     } else {
         // Each piece is a copy that is gone before the next is fed.
         for (std::size_t at = 0; at < input.size(); at += piece) {
             const std::string bytes = input.substr(at, piece);
-            splitter.feed(bytes, onLine);
+            splitter.feed(bytes, recorder);
         }
     }
-    splitter.finish(onLine);
-    return lines;
+    splitter.finish(recorder);
+    EXPECT_FALSE(recorder.copying);
+    return recorder.lines;
 }
 
 struct SplitCase {
@@ -46,10 +72,10 @@ TEST(LineSplitter, SplitsLinesAndFields) {
     const SplitCase cases[] = {
         {"blank runs", "24 30\t0  -104\n", {"4:24|30|0|-104"}},
         {"leading and trailing blanks", "  1 2  \n", {"2:1|2"}},
-        {"comma and semicolon with blanks around", "1, 2 ;3,4\n", {"4:1|2|3|4"}},
-        {"two commas enclose an empty field", "1,,2\n", {"3:1||2"}},
-        {"a leading comma opens an empty field", ",1\n", {"2:|1"}},
-        {"a trailing comma closes an empty field", "1,\n", {"2:1|"}},
+        {"comma and semicolon with blanks around", "1, 2 ;3,4\n", {"4:1|2|3|4@,"}},
+        {"two commas enclose an empty field", "1,,2\n", {"3:1||2@,"}},
+        {"a leading comma opens an empty field", ",1\n", {"2:|1@,"}},
+        {"a trailing comma closes an empty field", "1,\n", {"2:1|@,"}},
         {"blank line and a line of blanks", "\n \t \n", {"0:", "0:"}},
         {"CR LF reads as LF", "1 2\r\n3\r\n", {"2:1|2", "1:3"}},
         {"a CR elsewhere belongs to the field", "1\r2\n", {"1:1\r2"}},
@@ -57,10 +83,11 @@ TEST(LineSplitter, SplitsLinesAndFields) {
         {"final CR without LF is dropped", "1 2\r", {"2:1|2"}},
         {"NUL and other bytes stay in the field", std::string("1\0x\xff 2\n", 7), {std::string("2:1\0x\xff|2", 8)}},
         {"no input, no line", "", {}},
-        {"fields longer than sixteen bytes end at each kind of separator",
+        {"fields longer than sixteen bytes end at each kind of separator (blanks inside a comma-separated line "
+         "belong to the field)",
          std::string(20, 'x') + "," + std::string(17, 'y') + ";" + std::string(33, 'z') + "\t1 2\r\n" +
              std::string(16, 'w') + "\n",
-         {"5:" + std::string(20, 'x') + "|" + std::string(17, 'y') + "|" + std::string(33, 'z') + "|1|2",
+         {"3:" + std::string(20, 'x') + "|" + std::string(17, 'y') + "|" + std::string(33, 'z') + "\t1 2@,",
           "1:" + std::string(16, 'w')}},
     };
     for (const SplitCase& c : cases) {
@@ -83,23 +110,24 @@ TEST(LineSplitter, EndsAFieldRunAtTheSeparatorWhereverItFalls) {
         std::string separator;
         bool endsTheLine;    // the run and "y" come out as two lines
         bool isFieldByte;    // the run, the separator and "y" are one field
+        const char* recorded;  // the separator the line's results take
     };
     const SeparatorCase separators[] = {
-        {"blank", " ", false, false},
-        {"tab", "\t", false, false},
-        {"comma", ",", false, false},
-        {"semicolon", ";", false, false},
-        {"comma between blanks", " , ", false, false},
-        {"LF", "\n", true, false},
-        {"CR LF", "\r\n", true, false},
-        {"a lone CR belongs to the field", "\r", false, true},
+        {"blank", " ", false, false, ""},
+        {"tab", "\t", false, false, "@\t"},
+        {"comma", ",", false, false, "@,"},
+        {"semicolon", ";", false, false, "@;"},
+        {"comma between blanks", " , ", false, false, "@,"},
+        {"LF", "\n", true, false, ""},
+        {"CR LF", "\r\n", true, false, ""},
+        {"a lone CR belongs to the field", "\r", false, true, ""},
     };
     for (const SeparatorCase& c : separators) {
         SCOPED_TRACE(c.why);
         for (std::size_t length = 1; length <= 48; ++length) {
             std::string run;
             for (std::size_t i = 0; i < length; ++i) run += fieldBytes[i % fieldBytes.size()];
-            std::vector<std::string> expected = {"2:" + run + "|y"};
+            std::vector<std::string> expected = {"2:" + run + "|y" + c.recorded};
             if (c.endsTheLine) expected = {"1:" + run, "1:y"};
             if (c.isFieldByte) expected = {"1:" + run + c.separator + "y"};
             for (const std::size_t piece : {0, 7, 16, 17}) {
@@ -110,12 +138,126 @@ TEST(LineSplitter, EndsAFieldRunAtTheSeparatorWhereverItFalls) {
     }
 }
 
-TEST(LineSplitter, CountsEveryFieldButKeepsTwelve) {
+TEST(LineSplitter, QuotesSeparatorsAndCopiedLines) {
+    const SplitCase cases[] = {
+        // Separators: what stands between the first two fields.
+        {"a tab between the first fields", "1\t2 3\n", {"3:1|2|3@\t"}},
+        {"a blank before a comma: the comma", "1 ,2\n", {"2:1|2@,"}},
+        // In a line with a comma or semicolon, blanks only trim the fields.
+        {"a name with a blank in CSV", "Durango 1,24\n", {"2:Durango 1|24@,"}},
+        {"blanks inside kept, around trimmed", " a  b , c\td\t;e \n", {"3:a  b|c\td|e@,"}},
+        {"blanks after a closing quote", "\"P\" ,1\n", {"2:<P>|1@,"}},
+        {"text after a closing quote and blanks", "1,\"P\" x\n", {"2:1|<P x>@,!quote 1"}},
+        {"before the first comma a quote after blanks opens a field", "a \"b,1\n", {"2:a|<b,1>!quote 1"}},
+        {"after it, a quote after blanks is a byte of the field", "1,a \"b\n", {"2:1|a \"b@,"}},
+        {"a CR after blanks inside a field", "1,a \rb\n", {"2:1|a \rb@,"}},
+        {"blank-split fields with a quoted one, then a comma", "\"P\" x,1\n", {"2:\"P\" x|1@,!quote 0"}},
+        {"many words before the first comma", "a b c d e f g h i j k l m n o,1\n", {"2:a b c d e f g h i j k l m n o|1@,"}},
+        {"blanks before the line's end in CSV", "1,2  \n", {"2:1|2@,"}},
+        {"blanks inside a field past the thirteenth", std::string(35, ',') + "a b\n", {"36:||||||||||||@,"}},
+        {"semicolons", "1;2\n", {"2:1|2@;"}},
+        // Quotes, as spreadsheets write CSV.
+        {"quoted field with blanks and a comma", "\"P 1, a\",24\n", {"2:<P 1, a>|24@,"}},
+        {"doubled quotes stand for one", "\"say \"\"hi\"\"\" 2\n", {"2:<say \"hi\">|2"}},
+        {"empty quoted field", "\"\",1\n", {"2:<>|1@,"}},
+        {"quoted number with blanks inside", "\" 24 \";30\n", {"2:< 24 >|30@;"}},
+        {"a quote inside an unquoted field is a byte", "P\"1 2\n", {"2:P\"1|2"}},
+        {"quote open at the line's end", "\"P 1,24\n5\n", {"1:<P 1,24>!quote 0", "1:5"}},
+        {"quote open at the input's end", "1 \"P", {"2:1|<P>!quote 1"}},
+        {"text after the closing quote", "\"P\"x,2\n", {"2:<Px>|2@,!quote 0"}},
+        {"a CR after the closing quote", "\"P\"\r1\n", {"1:<P\r1>!quote 0"}},
+        {"CR LF after a quoted field", "1,\"P\"\r\n", {"2:1|<P>@,"}},
+        {"a quoted field cut by the end of a piece",
+         "\"" + std::string(40, 'q') + "\"\"" + std::string(40, 'r') + "\" 1\n",
+         {"2:<" + std::string(40, 'q') + "\"" + std::string(40, 'r') + ">|1"}},
+        // Comments: copied from their indentation on, without the line end.
+        {"a comment", "# a, \"b\"\r\n1\n", {"copy:# a, \"b\"", "1:1"}},
+        {"an indented comment keeps its blanks", " \t# x\n", {"copy: \t# x"}},
+        {"a comment without its LF", "1\n#x\r", {"1:1", "copy:#x"}},
+        {"a CR inside a comment is kept", "#a\rb\n", {"copy:#a\rb"}},
+        {"# after a field is a byte of a field", "1 #2\n", {"2:1|#2"}},
+        {"# after a comma opens no comment", ",#\n", {"2:|#@,"}},
+        {"a quoted # opens no comment", "\"#\"\n", {"1:<#>"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const std::size_t piece : {0, 1, 2, 3, 5}) EXPECT_EQ(split(c.input, piece), c.lines) << piece;
+    }
+}
+
+TEST(LineSplitter, CopiesAHeaderWhateverItHolds) {
+    const SplitCase cases[] = {
+        {"a header", "a, \"b\"\r\n1 2\n", {"copy:a, \"b\"", "2:1|2"}},
+        {"an empty header line", "\n1\n", {"copy:", "1:1"}},
+        {"a header of blanks", "  \n", {"copy:  "}},
+        {"a header without its LF", "x", {"copy:x"}},
+        {"no input, no header", "", {}},
+        {"a lone CR at the end is no header", "\r", {}},
+        {"a header of CRs", "\r\r", {"copy:\r"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const std::size_t piece : {0, 1, 2}) EXPECT_EQ(split(c.input, piece, true), c.lines) << piece;
+    }
+}
+
+TEST(LineSplitter, AComment100MegabytesLongIsCopiedInPieces) {
+    // The copy never holds the line: each feed passes its own bytes on.
+    Recorder recorder;
+    LineSplitter splitter;
+    const std::string chunk(1 << 20, 'c');
+    splitter.feed("#", recorder);
+    std::size_t longestPiece = 0;
+    for (int i = 0; i < 100; ++i) {
+        splitter.feed(chunk, recorder);
+        longestPiece = std::max(longestPiece, recorder.copy.size());
+        recorder.copy.clear();
+    }
+    splitter.feed("\n2\n", recorder);
+    EXPECT_EQ(longestPiece, chunk.size() + 1);
+    EXPECT_EQ(recorder.lines, (std::vector<std::string>{"copy:", "1:2"}));
+}
+
+TEST(LineSplitter, ACommentIndentedBeyondTheFieldLengthIsNotCopied) {
+    const std::string indentation(LineFields::maxFieldLength + 1, ' ');
+    for (const std::size_t piece : {0, 1000}) {
+        EXPECT_EQ(split(indentation + "# x\n1\n", piece), (std::vector<std::string>{"0:!overindented", "1:1"}));
+        EXPECT_EQ(split(indentation.substr(1) + "# x\n", piece),
+                  (std::vector<std::string>{"copy:" + indentation.substr(1) + "# x"}));
+    }
+}
+
+TEST(LineSplitter, BlanksInACommaSeparatedLineCrossPieces) {
+    // A first field split on blanks over many pieces, made one again at the
+    // first comma; and blanks inside a later field cut by the end of a piece.
+    const std::string name = "Estaci\xc3\xb3n " + std::string(100, 'n') + " \t " + std::string(50, 'm');
+    const std::string input = "  " + name + "  ,x " + std::string(30, ' ') + "y ,3\n";
+    for (const std::size_t piece : {0, 1, 2, 7, 16, 64}) {
+        EXPECT_EQ(split(input, piece), (std::vector<std::string>{"3:" + name + "|x " + std::string(30, ' ') + "y|3@,"}))
+            << piece;
+    }
+    // Longer than a field may be, though blank-split into short ones.
+    const std::string words = "a" + std::string(3000, ' ') + "b" + std::string(3000, ' ') + "c";
+    for (const std::size_t piece : {0, 100, 5000}) {
+        const auto lines = split(words + ",1\n" + words + "\n", piece);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].starts_with("2:a ")) << piece;
+        EXPECT_TRUE(lines[0].ends_with("|1@,!overlong")) << piece;
+        EXPECT_EQ(lines[1], "3:a|b|c") << piece;
+    }
+    // Trailing blanks beyond the field length before the comma are dropped.
+    for (const std::size_t piece : {0, 100}) {
+        EXPECT_EQ(split("a b" + std::string(6000, ' ') + ",1\n", piece), (std::vector<std::string>{"2:a b|1@,"}))
+            << piece;
+    }
+}
+
+TEST(LineSplitter, CountsEveryFieldButKeepsThirteen) {
     std::string input;
     for (int i = 0; i < 20; ++i) input += std::to_string(i) + " ";
     const auto lines = split(input + "\n", 0);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "20:0|1|2|3|4|5|6|7|8|9|10|11");
+    EXPECT_EQ(lines[0], "20:0|1|2|3|4|5|6|7|8|9|10|11|12");
 }
 
 TEST(LineSplitter, MarksAnOverlongFieldWithoutKeepingIt) {

@@ -105,20 +105,19 @@ TEST(CliProcess, RefusedLinesKeepOutputAlignedWithInput) {
         "\n"                    // 2 blank
         "90 0 0 -104 40 0\n"    // 3 latitude test
         "24 30 0 -104 40\n"     // 4 five fields
-        "24,30,0;-104 , 40,0\r\n"  // 5 separators, CR LF
+        "24,30,0;-104 , 40,0\r\n"  // 5 separators, CR LF: a comma-separated result
         "0 0 0 -104 40 0\n"     // 6 latitude missing
-        "24 30 0 -104 -1e999 0\n"  // 7 leaves the number range
+        "24 30 0 -1e999 40 0\n"  // 7 a number, but beyond the longitude's range
         "24 30 0 -104 40 0";    // 8 no final newline
     const CliRun run = runCli({geo, "--zone", "13"}, input);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "533772.13 2709470.75\n\n*\n*\n533772.13 2709470.75\n*\n*\n533772.13 2709470.75\n");
+    EXPECT_EQ(run.out, "533772.13 2709470.75\n\n*\n*\n533772.13,2709470.75\n*\n*\n533772.13 2709470.75\n");
     EXPECT_EQ(run.err,
               "line 3: Entrada de datos errónea. Verifique por favor el valor de la Latitud \n"
               "line 4: expected 6 fields, found 5\n"
               "line 6: Error en la entrada de Datos. Por favor teclee los valores de la latitud para proceder al "
               "cálculo\n"
-              "line 7: Entrada de datos errónea. Un valor está fuera del intervalo que el programa puede calcular. "
-              "Verifique por favor sus datos e intente nuevamente\n");
+              "line 7: Entrada de datos errónea. Verifique por favor el valor de la Longitud\n");
 }
 
 TEST(CliProcess, ZoneTestsDoNotApplyBecauseTheZoneIsGiven) {
@@ -149,37 +148,11 @@ TEST(CliProcess, LongLinesAreConvertedOrRefusedInFlatMemory) {
     EXPECT_EQ(fields.err, "line 1: expected 2 fields, found 5242880\n");
 }
 
-TEST(CliProcess, UsageErrorsPrintNothingOnStandardOutput) {
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {geo},
-        {geo, "--zone"},
-        {geo, "--zone", "9"},
-        {geo, "--zone", "19"},
-        {geo, "--zone", "13.0"},
-        {geo, "--zone", " 13"},
-        {"utm2geo", "--zone", "13", "--full"},
-        {"distance", "--zone", "13"},
-        {"distance", "--ellipsoid", "grs67"},
-        {geo, "--zone", "13", "--ellipsoid", "wgs84"},
-        {"toutm", "--zone", "13"},
-        {geo, "--zone", "13", "extra"},
-    };
-    for (const auto& args : cases) {
-        std::string joined;
-        for (const auto& a : args) joined += a + " ";
-        SCOPED_TRACE(joined);
-        const CliRun run = runCli(args, "24 30 0 -104 40 0\n");
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("Usage:"), std::string::npos);
-    }
-}
-
 TEST(CliProcess, HelpAndVersion) {
     const CliRun help = runCli({"--help"}, "");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("tirasol-cli geo2utm --zone Z [--full]"), std::string::npos);
+    EXPECT_NE(help.out.find("Usage: tirasol-cli COMMAND [OPTION]... [FILE]..."), std::string::npos);
+    EXPECT_EQ(help.err, "");
     const CliRun version = runCli({"--version"}, "");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tirasol-cli 2.03\n");

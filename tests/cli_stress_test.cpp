@@ -299,7 +299,8 @@ TEST(CliStress, HundredMegabyteLinesGiveOneOutputLineInFlatMemory) {
         {"valid fields with 20 MB of blanks and tabs around each",
          {{blanks, 10}, {"24", 1}, {blanks, 10}, {"30", 1}, {blanks, 10}, {"0", 1}, {blanks, 10}, {"-104", 1},
           {blanks, 10}, {"40", 1}, {blanks, 10}, {"0", 1}, {blanks, 10}},
-         typicalUtm, ""},
+         // Tabs stand between the fields, so the results are separated by one.
+         "533772.13\t2709470.75", ""},
         {"fifty million fields", {{"1 ", mb100 / 2}}, "*", "line 1: expected 6 fields, found 52428800"},
         {"empty fields between commas", {{",", mb100}}, "*", "line 1: expected 6 fields, found 104857601"},
         {"bytes that are not text", {{"\xff\x80\xfe", mb100 / 3}}, "*", "line 1: expected 6 fields, found 1"},
@@ -341,18 +342,23 @@ TEST(CliStress, BytesThatAreNotTextLineEndsAndTheLastLine) {
         // the line is refused rather than read differently.
         {"lone CR inside a line", "24 30 0\r-104 40 0\n", "*\n", "line 1: expected 6 fields, found 5\n"},
         // A NUL neither ends the line nor splits a field: the seventh field is
-        // still counted. In a field it ends the number as any other letter does.
+        // still counted. In a field it is a byte that makes it no number, as
+        // any other letter does; the message shows it escaped.
         {"NUL does not end the line", "24 30 0 -104 40\0 0 7\n"s, "*\n", "line 1: expected 6 fields, found 7\n"},
-        {"NUL after a number", "24 30 0 -104 40\0 0\n"s, typicalUtm + "\n", ""},
+        {"NUL after a number", "24 30 0 -104 40\0 0\n"s, "*\n", "line 1: field 5 is not a number: \"40\\x00\"\n"},
         {"NUL only", "\0\0\0\n"s, "*\n", "line 1: expected 6 fields, found 1\n"},
-        {"NUL for the latitude", "\0 \0 \0 -104 40 0\n"s, "*\n", "line 1: " + latitudeMissing + "\n"},
-        {"high bytes after a number", typicalPoint + "\xff\xfe\n", typicalUtm + "\n", ""},
-        {"high bytes for the latitude", "\x80\x81 \xff \xfe -104 40 0\n", "*\n", "line 1: " + latitudeMissing + "\n"},
+        {"NUL for the latitude", "\0 \0 \0 -104 40 0\n"s, "*\n", "line 1: field 1 is not a number: \"\\x00\"\n"},
+        {"high bytes after a number", typicalPoint + "\xff\xfe\n", "*\n",
+         "line 1: field 6 is not a number: \"0\xff\xfe\"\n"},
+        {"high bytes for the latitude", "\x80\x81 \xff \xfe -104 40 0\n", "*\n",
+         "line 1: field 1 is not a number: \"\x80\x81\"\n"},
         // A no-break space (valid UTF-8) or an invalid sequence is no separator.
         {"no-break space between fields", "24\xc2\xa0" "30 0 -104 40 0\n", "*\n",
          "line 1: expected 6 fields, found 5\n"},
         {"overlong and surrogate UTF-8", "\xc0\xaf \xed\xa0\x80 0 -104 40 0\n", "*\n",
-         "line 1: " + latitudeMissing + "\n"},
+         "line 1: field 1 is not a number: \"\xc0\xaf\"\n"},
+        // The window's own test still follows the tool's.
+        {"latitude missing", "0 0 0 -104 40 0\n", "*\n", "line 1: " + latitudeMissing + "\n"},
     };
     for (const BytesCase& c : cases) {
         SCOPED_TRACE(c.name);

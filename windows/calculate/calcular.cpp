@@ -92,9 +92,8 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
 namespace {
 
 template <typename Record>
-std::variant<Message, Results> calcularWith(const Texts& texts, const Ellipsoid& ellipsoid, char decimalMark,
+std::variant<Message, Results> calcularWith(const Numbers& numbers, const Ellipsoid& ellipsoid, char decimalMark,
                                             Record&& record) {
-    const Numbers numbers = readTexts(texts);
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const GeoPoint first = station(numbers, 0);
@@ -120,12 +119,21 @@ std::variant<Message, Results> calcularWith(const Texts& texts, const Ellipsoid&
 }  // namespace
 
 std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid, char decimalMark) {
-    return calcularWith(texts, ellipsoid, decimalMark, NoWorking{});
+    return calcularWith(readTexts(texts), ellipsoid, decimalMark, NoWorking{});
 }
 
 std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid, char decimalMark,
                                         Working& working) {
-    return calcularWith(texts, ellipsoid, decimalMark, working);
+    return calcularWith(readTexts(texts), ellipsoid, decimalMark, working);
+}
+
+std::variant<Message, Results> calcular(const Numbers& numbers, const Ellipsoid& ellipsoid, char decimalMark) {
+    return calcularWith(numbers, ellipsoid, decimalMark, NoWorking{});
+}
+
+std::variant<Message, Results> calcular(const Numbers& numbers, const Ellipsoid& ellipsoid, char decimalMark,
+                                        Working& working) {
+    return calcularWith(numbers, ellipsoid, decimalMark, working);
 }
 
 }  // namespace tirasol::calculate

@@ -48,4 +48,11 @@ struct Results {
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid,
                                                       char decimalMark, Working& working);
 
+// The same from numbers already read (the batch tool's strict reading), with
+// or without the working.
+[[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, const Ellipsoid& ellipsoid,
+                                                      char decimalMark);
+[[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, const Ellipsoid& ellipsoid,
+                                                      char decimalMark, Working& working);
+
 }  // namespace tirasol::calculate

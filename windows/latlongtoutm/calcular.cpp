@@ -76,8 +76,7 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
 namespace {
 
 template <typename Record>
-std::variant<Message, Results> calcularWith(const Texts& texts, char decimalMark, Record&& record) {
-    const Numbers numbers = readTexts(texts);
+std::variant<Message, Results> calcularWith(const Numbers& numbers, char decimalMark, Record&& record) {
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const GeoPoint point{dmsToDegrees(numbers.latitude), westDmsToDegrees(numbers.longitude)};
@@ -99,11 +98,19 @@ std::variant<Message, Results> calcularWith(const Texts& texts, char decimalMark
 }  // namespace
 
 std::variant<Message, Results> calcular(const Texts& texts, char decimalMark) {
-    return calcularWith(texts, decimalMark, NoWorking{});
+    return calcularWith(readTexts(texts), decimalMark, NoWorking{});
 }
 
 std::variant<Message, Results> calcular(const Texts& texts, char decimalMark, Working& working) {
-    return calcularWith(texts, decimalMark, working);
+    return calcularWith(readTexts(texts), decimalMark, working);
+}
+
+std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark) {
+    return calcularWith(numbers, decimalMark, NoWorking{});
+}
+
+std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark, Working& working) {
+    return calcularWith(numbers, decimalMark, working);
 }
 
 }  // namespace tirasol::latlongtoutm

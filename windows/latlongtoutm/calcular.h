@@ -52,4 +52,10 @@ struct Results {
 // step of the projection and the roundings of what is shown.
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, char decimalMark, Working& working);
 
+// The same from numbers already read, for a caller with its own reading of the
+// fields (the batch tool's strict one): the tests, the projection, the format;
+// with or without the working.
+[[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark);
+[[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark, Working& working);
+
 }  // namespace tirasol::latlongtoutm

@@ -48,8 +48,7 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
 namespace {
 
 template <typename Record>
-std::variant<Message, Results> calcularWith(const Texts& texts, Record&& record) {
-    const Numbers numbers = readTexts(texts);
+std::variant<Message, Results> calcularWith(const Numbers& numbers, Record&& record) {
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const UtmPoint utm{numbers.easting, numbers.northing, numbers.zone};
@@ -76,8 +75,16 @@ std::variant<Message, Results> calcularWith(const Texts& texts, Record&& record)
 
 }  // namespace
 
-std::variant<Message, Results> calcular(const Texts& texts) { return calcularWith(texts, NoWorking{}); }
+std::variant<Message, Results> calcular(const Texts& texts) { return calcularWith(readTexts(texts), NoWorking{}); }
 
-std::variant<Message, Results> calcular(const Texts& texts, Working& working) { return calcularWith(texts, working); }
+std::variant<Message, Results> calcular(const Texts& texts, Working& working) {
+    return calcularWith(readTexts(texts), working);
+}
+
+std::variant<Message, Results> calcular(const Numbers& numbers) { return calcularWith(numbers, NoWorking{}); }
+
+std::variant<Message, Results> calcular(const Numbers& numbers, Working& working) {
+    return calcularWith(numbers, working);
+}
 
 }  // namespace tirasol::utmtolatlong

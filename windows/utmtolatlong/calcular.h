@@ -51,4 +51,9 @@ struct Results {
 // projection and of the splits into degrees, minutes and seconds.
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, Working& working);
 
+// The same from numbers already read (the batch tool's strict reading), with
+// or without the working.
+[[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers);
+[[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, Working& working);
+
 }  // namespace tirasol::utmtolatlong

@@ -1,0 +1,327 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace tirasol::cli {
+namespace {
+
+[[nodiscard]] constexpr unsigned bit(Command command) { return 1U << static_cast<unsigned>(command); }
+constexpr unsigned everyCommand = bit(Command::GeoToUtm) | bit(Command::UtmToGeo) | bit(Command::Distance);
+
+struct CommandRow {
+    Command command;
+    std::string_view name;
+    std::string_view help;  // fields of a point -> results
+};
+
+constexpr std::array<CommandRow, 3> commandTable{{
+    {Command::GeoToUtm, "geo2utm",
+     "latitude d m s, longitude d m s (west negative)  ->  easting northing in metres on Clarke 1866 "
+     "(NAD27), rounded half up to centimetres"},
+    {Command::UtmToGeo, "utm2geo",
+     "easting northing  ->  latitude d m s, longitude d m s, as the window shows them: whole "
+     "degrees, two-digit minutes and seconds, cut"},
+    {Command::Distance, "distance",
+     "latitude d m s, longitude d m s of two stations  ->  kilometres and azimuth in degrees (\"-\" "
+     "when there is none)"},
+}};
+
+enum class OptionId { Zone, Ellipsoid, Full, Decimal, Id, Header, Help, Version };
+constexpr std::size_t optionCount = 8;
+
+// One row per option: how it is spelled, whether it takes a value, which
+// commands take it, and its help. The parser and --help read only this.
+struct OptionRow {
+    OptionId id;
+    char shortName;              // '\0' when there is none
+    std::string_view longName;
+    std::string_view valueName;  // empty: a flag
+    unsigned commands;           // the commands it applies to
+    std::string_view help;       // wrapped to the width of the help text
+};
+
+constexpr std::array<OptionRow, optionCount> optionTable{{
+    {OptionId::Zone, 'z', "zone", "Z", bit(Command::GeoToUtm) | bit(Command::UtmToGeo),
+     "the UTM zone, 10 to 18 (required); geo2utm also takes \"auto\": the zone nearest each point, "
+     "written as a last column"},
+    {OptionId::Ellipsoid, '\0', "ellipsoid", "E", bit(Command::Distance),
+     "wgs84 or grs80 (WGS84 / GRS80, the default), or clarke1866; in capitals or not"},
+    {OptionId::Full, '\0', "full", "", bit(Command::GeoToUtm) | bit(Command::UtmToGeo),
+     "the digits computed: the easting and northing unrounded; the seconds to four decimals, "
+     "rounded, not cut"},
+    {OptionId::Decimal, '\0', "decimal", "", everyCommand,
+     "latitudes and longitudes as decimal degrees, one field each (west negative), in place of "
+     "degrees, minutes and seconds; for utm2geo on output, to eight decimals (all the digits with "
+     "--full)"},
+    {OptionId::Id, '\0', "id", "", everyCommand,
+     "the first field of each line names the point; it is written first"},
+    {OptionId::Header, '\0', "header", "", everyCommand, "copy the first line of each input through as it is"},
+    {OptionId::Help, 'h', "help", "", everyCommand, "show this help on standard output"},
+    {OptionId::Version, '\0', "version", "", everyCommand, "show the version on standard output"},
+}};
+
+constexpr std::string_view helpHead =
+    "Usage: tirasol-cli COMMAND [OPTION]... [FILE]...\n"
+    "Tirasol's computations for files of points, one point per line, with the\n"
+    "tests and results of its windows. Reads each FILE in turn; with no FILE,\n"
+    "or where FILE is -, reads standard input.\n";
+
+constexpr std::string_view helpTail =
+    "\n"
+    "Input: fields separated by blanks or tabs; in a line with commas or\n"
+    "semicolons, by those alone (blanks inside a field then belong to it).\n"
+    "Fields in double quotes as spreadsheets write them, CR LF line ends and a\n"
+    "UTF-8 byte-order mark are read. Each field is a number: 24, -104, 30.5,\n"
+    "3e2; minutes and seconds are 0 or more and below 60, the sign goes on the\n"
+    "degrees. A blank line, and a line that starts with #, are copied as they\n"
+    "are.\n"
+    "\n"
+    "Output: one line on standard output for each input line: the results,\n"
+    "separated as the line's fields were, or * for a line refused. The reason\n"
+    "for each refusal goes to standard error as \"line N: reason\", or\n"
+    "\"FILE:N: reason\" when files are named; so does a note at the end on the\n"
+    "points more than 3 degrees 30 minutes from their zone's origin meridian,\n"
+    "where the series loses accuracy.\n"
+    "\n"
+    "Exit status: 0 every line converted, 1 some line refused, 2 usage error,\n"
+    "3 an input could not be read or the output could not be written.\n";
+
+[[nodiscard]] char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+[[nodiscard]] bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowered(x) == lowered(y); });
+}
+
+[[nodiscard]] const CommandRow* commandNamed(std::string_view name) {
+    for (const CommandRow& row : commandTable) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+[[nodiscard]] const OptionRow* optionNamed(std::string_view longName) {
+    for (const OptionRow& row : optionTable) {
+        if (row.longName == longName) return &row;
+    }
+    return nullptr;
+}
+
+[[nodiscard]] const OptionRow* optionLettered(char shortName) {
+    for (const OptionRow& row : optionTable) {
+        if (row.shortName != '\0' && row.shortName == shortName) return &row;
+    }
+    return nullptr;
+}
+
+[[nodiscard]] std::string spelled(const OptionRow& row) { return "--" + std::string(row.longName); }
+
+// Writes `text` from column `indent` (the line so far reaches `column`),
+// wrapped at word boundaries to lines of at most `width` characters.
+void appendWrapped(std::string& out, std::string_view text, std::size_t column, std::size_t indent) {
+    constexpr std::size_t width = 79;
+    if (column + 1 > indent) {
+        out += '\n';
+        column = 0;
+    }
+    out.append(indent - column, ' ');
+    column = indent;
+    bool lineStart = true;
+    while (!text.empty()) {
+        const std::size_t wordEnd = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, wordEnd);
+        if (!lineStart && column + 1 + word.size() > width) {
+            out += '\n';
+            out.append(indent, ' ');
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineStart = false;
+        text.remove_prefix(std::min(wordEnd + 1, text.size()));
+    }
+    out += '\n';
+}
+
+// "the zone must be ..., not '9'": a value problem of an option.
+[[nodiscard]] bool readValue(const OptionRow& row, std::string_view value, Options& options, std::string& problem) {
+    switch (row.id) {
+        case OptionId::Zone:
+            if (equalIgnoringCase(value, "auto")) {
+                options.autoZone = true;
+                return true;
+            }
+            if (value.size() == 2 && value[0] == '1' && value[1] >= '0' && value[1] <= '8') {
+                options.zone = 10 + (value[1] - '0');
+                return true;
+            }
+            problem = "the zone must be a whole number from 10 to 18, or auto, not '" + std::string(value) + "'";
+            return false;
+        case OptionId::Ellipsoid:
+            if (equalIgnoringCase(value, "wgs84") || equalIgnoringCase(value, "grs80")) {
+                options.ellipsoid = wgs84Grs80;
+                return true;
+            }
+            if (equalIgnoringCase(value, "clarke1866")) {
+                options.ellipsoid = clarke1866;
+                return true;
+            }
+            problem = "the ellipsoid must be wgs84, grs80 or clarke1866, not '" + std::string(value) + "'";
+            return false;
+        case OptionId::Full: options.full = true; return true;
+        case OptionId::Decimal: options.decimal = true; return true;
+        case OptionId::Id: options.id = true; return true;
+        case OptionId::Header: options.header = true; return true;
+        case OptionId::Help:
+        case OptionId::Version: return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv, std::string& problem) {
+    ParsedArguments parsed;
+    Options& options = parsed.options;
+    const CommandRow* command = nullptr;
+    std::array<bool, optionCount> given{};
+    bool onlyOperands = false;  // after "--"
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (onlyOperands || arg == "-" || !arg.starts_with('-')) {
+            if (command != nullptr) {
+                options.inputs.emplace_back(arg);
+                continue;
+            }
+            command = commandNamed(arg);
+            if (command == nullptr) {
+                problem = "unknown command '" + std::string(arg) + "' (geo2utm, utm2geo or distance)";
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (arg == "--") {
+            onlyOperands = true;
+            continue;
+        }
+
+        // --name, --name=value, -x, -xvalue
+        const OptionRow* row = nullptr;
+        std::string_view value;
+        bool hasValue = false;
+        if (arg.starts_with("--")) {
+            std::string_view name = arg.substr(2);
+            if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+                value = name.substr(equals + 1);
+                hasValue = true;
+                name = name.substr(0, equals);
+            }
+            row = optionNamed(name);
+            if (row == nullptr) {
+                problem = "unknown option '--" + std::string(name) + "'";
+                return std::nullopt;
+            }
+            if (hasValue && row->valueName.empty()) {
+                problem = "option '" + spelled(*row) + "' takes no value";
+                return std::nullopt;
+            }
+        } else {
+            row = optionLettered(arg[1]);
+            if (row == nullptr || (arg.size() > 2 && row->valueName.empty())) {
+                problem = "unknown option '" + std::string(arg) + "'";
+                return std::nullopt;
+            }
+            if (arg.size() > 2) {
+                value = arg.substr(2);
+                hasValue = true;
+            }
+        }
+        if (!row->valueName.empty() && !hasValue) {
+            if (i + 1 >= argc) {
+                problem = "option '" + std::string(arg) + "' needs a value";
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+
+        if (row->id == OptionId::Help) {
+            parsed.request = Request::Help;
+            return parsed;
+        }
+        if (row->id == OptionId::Version) {
+            parsed.request = Request::Version;
+            return parsed;
+        }
+        auto& seen = given[static_cast<std::size_t>(row->id)];
+        if (seen) {
+            problem = "option '" + spelled(*row) + "' is given twice";
+            return std::nullopt;
+        }
+        seen = true;
+        if (!readValue(*row, value, options, problem)) return std::nullopt;
+    }
+
+    if (command == nullptr) {
+        problem = "no command given (geo2utm, utm2geo or distance)";
+        return std::nullopt;
+    }
+    options.command = command->command;
+    for (const OptionRow& row : optionTable) {
+        if (given[static_cast<std::size_t>(row.id)] && (row.commands & bit(options.command)) == 0) {
+            problem = "option '" + spelled(row) + "' does not apply to " + std::string(command->name);
+            return std::nullopt;
+        }
+    }
+    const OptionRow& zone = optionTable[static_cast<std::size_t>(OptionId::Zone)];
+    if ((zone.commands & bit(options.command)) != 0 && !given[static_cast<std::size_t>(OptionId::Zone)]) {
+        problem = std::string(command->name) + " needs a zone: --zone Z";
+        return std::nullopt;
+    }
+    if (options.autoZone && options.command != Command::GeoToUtm) {
+        problem = "--zone auto applies only to geo2utm";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::string helpText() {
+    constexpr std::size_t commandIndent = 12;
+    constexpr std::size_t optionIndent = 24;
+    std::string text(helpHead);
+    text += "\nCommands (the fields of a point  ->  the results):\n";
+    for (const CommandRow& row : commandTable) {
+        text += "  ";
+        text += row.name;
+        appendWrapped(text, row.help, 2 + row.name.size(), commandIndent);
+    }
+    text += "\nOptions:\n";
+    for (const OptionRow& row : optionTable) {
+        std::string left = row.shortName != '\0' ? std::string("  -") + row.shortName + ", " : "      ";
+        left += spelled(row);
+        if (!row.valueName.empty()) left += "=" + std::string(row.valueName);
+        text += left;
+        std::string help;
+        if (row.commands != everyCommand) {
+            // Which commands take it, from the same row.
+            for (const CommandRow& commandRow : commandTable) {
+                if ((row.commands & bit(commandRow.command)) == 0) continue;
+                help += help.empty() ? "" : ", ";
+                help += commandRow.name;
+            }
+            help += ": ";
+        }
+        help += row.help;
+        appendWrapped(text, help, left.size(), optionIndent);
+    }
+    text += helpTail;
+    return text;
+}
+
+}  // namespace tirasol::cli

@@ -1,0 +1,46 @@
+// The batch tool's command line: its commands and options as tables, the
+// parser that reads argv through them, and the help text written from them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/types.h"
+
+namespace tirasol::cli {
+
+enum class Command { GeoToUtm, UtmToGeo, Distance };
+
+struct Options {
+    Command command = Command::GeoToUtm;
+    int zone = 0;           // 10 to 18; 0 with autoZone
+    bool autoZone = false;  // geo2utm: the zone nearest each point, written last
+    bool full = false;      // geo2utm: unrounded single-precision values; utm2geo: seconds to four decimals
+    bool decimal = false;   // latitudes and longitudes as decimal degrees
+    bool id = false;        // the first field names the point and is written first
+    bool header = false;    // the first line of each input is copied through
+    Ellipsoid ellipsoid = wgs84Grs80;
+    std::vector<std::string> inputs;  // file names, "-" for standard input; none: standard input
+};
+
+enum class Request { Convert, Help, Version };
+
+struct ParsedArguments {
+    Request request = Request::Convert;
+    Options options;
+};
+
+// Parses argv[1..]. std::nullopt is a usage error; `problem` then says what,
+// in one line.
+[[nodiscard]] std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
+                                                            std::string& problem);
+
+// The whole --help text, written from the tables of commands and options.
+[[nodiscard]] std::string helpText();
+
+// What follows a usage error's line.
+inline constexpr std::string_view tryHelp = "Try 'tirasol-cli --help' for more information.\n";
+
+}  // namespace tirasol::cli

@@ -1,0 +1,88 @@
+// The batch tool's reading of a number field. The windows read whatever a
+// field starts with and take a text without a number as 0 (textToNumber); a
+// file of points must never turn a typo into a plausible coordinate, so here
+// the whole field must be a number (blanks inside quotes aside):
+//
+//     [+-] digits [. digits] [(e|E) [+-] digits]
+//
+// with at least one digit before the exponent ('.5' and '5.' are numbers;
+// '.', 'W104', '24x', 'nan', '1e', '0x10', '1 2' are not).
+//
+// The value is the one textToNumber gives for the same text, bit for bit, so
+// that a strict field converts exactly as the window converts it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/conventions.h"
+
+namespace tirasol::cli {
+
+namespace detail {
+[[nodiscard]] constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+[[nodiscard]] constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace detail
+
+// The number a field holds, or std::nullopt when the field is not a number.
+// One pass over the field: the syntax is checked as the digits are gathered.
+// Blanks are not trimmed here: a field split on blanks holds none, and a
+// quoted field is trimmed by trimBlanks first.
+// Always inlined: the call and the return of an optional through memory cost
+// more than the reading of a short field.
+[[nodiscard, gnu::always_inline]] inline std::optional<double> strictNumber(std::string_view field) {
+    using detail::isDigit;
+    if (field.empty()) return std::nullopt;
+    const char* p = field.data();
+    const char* const end = p + field.size();
+
+    const bool negative = *p == '-';
+    p += negative || *p == '+' ? 1 : 0;
+    // Past 19 digits the mantissa wraps around, but it is not used then.
+    std::uint64_t mantissa = 0;
+    const char* const integerBegin = p;
+    for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    const std::ptrdiff_t integerDigits = p - integerBegin;
+    std::ptrdiff_t decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const fractionBegin = ++p;
+        for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        decimals = p - fractionBegin;
+    }
+
+    constexpr std::ptrdiff_t exactDigits = 15;
+    if (p == end && integerDigits + decimals <= exactDigits) {
+        if (integerDigits + decimals == 0) return std::nullopt;
+        // The common field. A mantissa of at most fifteen digits is an exact
+        // double and so is 10^k for k <= 15, so one division gives the
+        // correctly rounded value (Clinger's fast path), the same that
+        // textToNumber gives.
+        static constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const auto whole = static_cast<double>(static_cast<std::int64_t>(mantissa));
+        const double value = decimals == 0 ? whole : whole / exactPowers[decimals];
+        return negative ? -value : value;
+    }
+    if (integerDigits + decimals == 0) return std::nullopt;
+    if (p != end) {
+        if (*p != 'e' && *p != 'E') return std::nullopt;
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) ++p;
+        const char* const exponentBegin = p;
+        while (p != end && isDigit(*p)) ++p;
+        if (p == exponentBegin || p != end) return std::nullopt;
+    }
+    // Long mantissas and exponents: the text is a whole number prefix, so
+    // textToNumber reads all of it (beyond the double range as ±infinity).
+    return textToNumber(field);
+}
+
+// A field without the blanks around it.
+[[nodiscard]] inline std::string_view trimBlanks(std::string_view field) {
+    while (!field.empty() && detail::isBlank(field.front())) field.remove_prefix(1);
+    while (!field.empty() && detail::isBlank(field.back())) field.remove_suffix(1);
+    return field;
+}
+
+}  // namespace tirasol::cli
