@@ -64,15 +64,23 @@ void Batch::fields(const LineFields& fields) {
     if (out_.failed()) return;
     ++lineNumber_;
     std::string& text = out_.text();
+    bool explained = false;
     if (fields.count() > 0 || fields.overindentedComment()) {
         const std::size_t mark = text.size();
-        if (!converter_.convert(fields, text, why_)) {
+        if (converter_.convert(fields, text, why_)) {
+            explained = options_.explain;
+        } else {
             text.resize(mark);
             converter_.writeRefused(fields, text);
             report(why_);
         }
     }
     text += '\n';
+    if (explained) {
+        // The working of the line, then a blank line.
+        text += converter_.explanation();
+        text += '\n';
+    }
     out_.lineEnded();
 }
 

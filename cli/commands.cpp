@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 
+#include "cli/explain.h"
 #include "cli/strict_number.h"
 #include "core/conventions.h"
 #include "windows/calculate/calcular.h"
@@ -105,6 +106,37 @@ void appendFullDms(Row& row, double value, bool latitude) {
     return std::fabs(longitude - zoneOriginLongitude(zone)) > zoneHalfWidthDegrees;
 }
 
+// The results beside the exact values (core/accuracy.h), where this build has
+// the exact reference; the option parser refuses --exact where it has not.
+[[nodiscard]] std::vector<Comparison> exactGeoToUtm(const latlongtoutm::Results& results, double zone,
+                                                    bool unrounded) {
+#if defined(TIRASOL_EXACT_REFERENCE)
+    return compareGeoToUtm(results.point, zone, unrounded ? results.utm.easting : results.shownEasting,
+                           unrounded ? results.utm.northing : results.shownNorthing);
+#else
+    (void)results, (void)zone, (void)unrounded;
+    return {};
+#endif
+}
+
+[[nodiscard]] std::vector<Comparison> exactUtmToGeo(const utmtolatlong::Results& results) {
+#if defined(TIRASOL_EXACT_REFERENCE)
+    return compareUtmToGeo(results.utm, results.point, results.latitude, results.longitude);
+#else
+    (void)results;
+    return {};
+#endif
+}
+
+[[nodiscard]] std::vector<Comparison> exactDistance(const calculate::Results& results, const Ellipsoid& ellipsoid) {
+#if defined(TIRASOL_EXACT_REFERENCE)
+    return compareDistanceAzimuth(results.first, results.second, ellipsoid, results.value);
+#else
+    (void)results, (void)ellipsoid;
+    return {};
+#endif
+}
+
 }  // namespace
 
 int nearestZone(double longitude) {
@@ -180,6 +212,16 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
         why = message.prompt;
         return false;
     };
+    // With --explain: the working, and with --exact the causes of the
+    // differences, for the batch to write after the line.
+    Working working;
+    std::vector<Comparison> comparisons;
+    const auto explain = [&] {
+        if (!options_.explain) return;
+        explanation_.clear();
+        appendWorking(explanation_, working);
+        appendCauses(explanation_, comparisons);
+    };
 
     switch (options_.command) {
         case Command::GeoToUtm: {
@@ -190,7 +232,8 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             const double longitude = westDmsToDegrees(numbers.longitude);
             const int zone = options_.autoZone ? nearestZone(longitude) : options_.zone;
             numbers.zone = zone;
-            const auto outcome = latlongtoutm::calcular(numbers, '.');
+            const auto outcome = options_.explain ? latlongtoutm::calcular(numbers, '.', working)
+                                                  : latlongtoutm::calcular(numbers, '.');
             if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
             const auto& results = std::get<latlongtoutm::Results>(outcome);
             if (options_.full) {
@@ -202,11 +245,19 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             }
             if (options_.autoZone) row.add(std::to_string(zone));
             if (outsideItsZone(longitude, zone)) ++outsideZone_;
+            if (options_.exact) {
+                comparisons = exactGeoToUtm(results, zone, options_.full);
+                for (const Comparison& comparison : comparisons) {
+                    appendExactColumns(out, fields.separator(), comparison, 4, {4});
+                }
+            }
+            explain();
             return true;
         }
         case Command::UtmToGeo: {
             const utmtolatlong::Numbers numbers{v[0], v[1], true, static_cast<double>(options_.zone)};
-            const auto outcome = utmtolatlong::calcular(numbers);
+            const auto outcome =
+                options_.explain ? utmtolatlong::calcular(numbers, working) : utmtolatlong::calcular(numbers);
             if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
             const auto& r = std::get<utmtolatlong::Results>(outcome);
             if (options_.decimal) {
@@ -228,6 +279,16 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
                 }
             }
             if (outsideItsZone(r.point.longitude, options_.zone)) ++outsideZone_;
+            if (options_.exact) {
+                // The latitude and longitude written: cut to whole seconds by
+                // default, the values computed with --full or --decimal.
+                comparisons = exactUtmToGeo(r);
+                const std::size_t written = options_.full || options_.decimal ? 0 : 2;
+                for (const std::size_t i : {written, written + 1}) {
+                    appendExactColumns(out, fields.separator(), comparisons.at(i), 9, {4, 3});
+                }
+            }
+            explain();
             return true;
         }
         case Command::Distance: {
@@ -237,11 +298,18 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             } else {
                 std::copy(v, v + 12, numbers.t);
             }
-            const auto outcome = calculate::calcular(numbers, options_.ellipsoid, '.');
+            const auto outcome = options_.explain ? calculate::calcular(numbers, options_.ellipsoid, '.', working)
+                                                  : calculate::calcular(numbers, options_.ellipsoid, '.');
             if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
             const auto& results = std::get<calculate::Results>(outcome);
             row.add(results.text13);
             row.add(results.text14.empty() ? std::string_view("-") : std::string_view(results.text14));
+            if (options_.exact) {
+                comparisons = exactDistance(results, options_.ellipsoid);
+                appendExactColumns(out, fields.separator(), comparisons.at(0), 6, {3, 4});
+                appendExactColumns(out, fields.separator(), comparisons.at(1), 6, {6, 2});
+            }
+            explain();
             return true;
         }
     }

@@ -23,6 +23,10 @@ public:
     // which names the field and quotes it where one field is at fault.
     [[nodiscard]] bool convert(const LineFields& fields, std::string& out, std::string& why);
 
+    // With --explain, the working of the line last converted, as indented
+    // lines, each ending in a newline.
+    [[nodiscard]] const std::string& explanation() const { return explanation_; }
+
     // The output of a refused line: "*", after the point's name with --id.
     void writeRefused(const LineFields& fields, std::string& out) const;
 
@@ -45,6 +49,7 @@ private:
     unsigned minutesOrSeconds_ = 0;  // a bit for each 'm' of roles_
     std::size_t firstNumber_;        // 1 with --id
     long long outsideZone_ = 0;
+    std::string explanation_;
 };
 
 // The furthest a point may lie from its zone's origin meridian before the

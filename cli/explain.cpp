@@ -3,12 +3,19 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <string_view>
 
 namespace tirasol::cli {
 namespace {
 
-// A fixed number of decimals, a full stop for the mark, no "-0".
+// A fixed number of decimals with a full stop, and no "-0" for a value that
+// rounds to zero. The exact reference can fail on absurd input (GeographicLib's
+// exact projection gives NaN for a northing of 1e-300 m): "nan", unsigned.
 void appendFixed(std::string& out, double value, int decimals) {
+    if (std::isnan(value)) {
+        out += "nan";
+        return;
+    }
     char text[400];
     const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
     std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
@@ -22,16 +29,15 @@ void appendFixed(std::string& out, double value, int decimals) {
 
 void appendWorking(std::string& out, const Working& working) {
     for (const Step& step : working.steps()) {
-        out += "    ";
+        out += '\t';
         out += step.name;
-        out += ": ";
+        out += '\t';
         out += step.formula;
-        out += " = ";
+        out += '\t';
         out += stepValueText(step.value, step.precision);
         if (!step.reference.empty()) {
-            out += " [";
+            out += '\t';
             out += step.reference;
-            out += ']';
         }
         out += '\n';
     }
@@ -40,28 +46,27 @@ void appendWorking(std::string& out, const Working& working) {
 void appendCauses(std::string& out, const std::vector<Comparison>& comparisons) {
     for (const Comparison& comparison : comparisons) {
         if (comparison.cause.empty()) continue;
-        out += "    ";
+        out += '\t';
         out += comparison.quantity;
-        out += ": ";
+        out += '\t';
         out += comparison.cause;
         out += '\n';
     }
 }
 
-void appendExactColumns(std::string& out, const std::vector<ExactColumn>& columns, char separator) {
-    for (const ExactColumn& column : columns) {
+void appendExactColumns(std::string& out, char separator, const Comparison& comparison, int exactDecimals,
+                        std::initializer_list<int> differenceDecimals) {
+    out += separator;
+    appendFixed(out, comparison.exact, exactDecimals);
+    std::size_t i = 0;
+    for (const int decimals : differenceDecimals) {
         out += separator;
-        appendFixed(out, column.comparison->exact, column.exactDecimals);
-        const auto& differences = column.comparison->differences;
-        const std::size_t count = std::size(column.differenceDecimals);
-        for (std::size_t i = 0; i < count && column.differenceDecimals[i] >= 0; ++i) {
-            out += separator;
-            if (i < differences.size()) {
-                appendFixed(out, differences[i].value, column.differenceDecimals[i]);
-            } else {
-                out += '-';
-            }
+        if (i < comparison.differences.size()) {
+            appendFixed(out, comparison.differences[i].value, decimals);
+        } else {
+            out += '-';
         }
+        ++i;
     }
 }
 

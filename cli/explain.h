@@ -3,6 +3,7 @@
 // columns on it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,22 +12,19 @@
 
 namespace tirasol::cli {
 
-// One indented line per step, "    name: formula = value [reference]", each
-// ending in a newline.
+// One line per step, indented by a tab and its columns separated by tabs, so
+// that it pastes into a spreadsheet as columns: name, formula, value and the
+// equation it comes from (left out where there is none).
 void appendWorking(std::string& out, const Working& working);
 
-// One indented line per known cause of a difference, "    quantity: cause".
+// One line per known cause of a difference: a tab, the quantity, a tab, the
+// cause.
 void appendCauses(std::string& out, const std::vector<Comparison>& comparisons);
 
-// The exact values and the differences of the chosen comparisons, as further
-// columns: for each comparison its exact value, then each of its differences
-// ("-" where the program gives no value). `separator` goes before each
-// column; `exactDecimals` is the number of decimals of the exact value.
-struct ExactColumn {
-    const Comparison* comparison;
-    int exactDecimals;
-    int differenceDecimals[2];  // per difference, in the comparison's order
-};
-void appendExactColumns(std::string& out, const std::vector<ExactColumn>& columns, char separator);
+// The exact value of a comparison, then each of its differences, as columns,
+// each after `separator`, with the given numbers of decimals; "-" for a
+// difference where the program gives no value.
+void appendExactColumns(std::string& out, char separator, const Comparison& comparison, int exactDecimals,
+                        std::initializer_list<int> differenceDecimals);
 
 }  // namespace tirasol::cli

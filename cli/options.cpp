@@ -28,8 +28,8 @@ constexpr std::array<CommandRow, 3> commandTable{{
      "when there is none)"},
 }};
 
-enum class OptionId { Zone, Ellipsoid, Full, Decimal, Id, Header, Help, Version };
-constexpr std::size_t optionCount = 8;
+enum class OptionId { Zone, Ellipsoid, Full, Decimal, Id, Header, Explain, Exact, Help, Version };
+constexpr std::size_t optionCount = 10;
 
 // One row per option: how it is spelled, whether it takes a value, which
 // commands take it, and its help. The parser and --help read only this.
@@ -58,6 +58,16 @@ constexpr std::array<OptionRow, optionCount> optionTable{{
     {OptionId::Id, '\0', "id", "", everyCommand,
      "the first field of each line names the point; it is written first"},
     {OptionId::Header, '\0', "header", "", everyCommand, "copy the first line of each input through as it is"},
+    {OptionId::Explain, '\0', "explain", "", everyCommand,
+     "after each converted line, its working as lines indented by a tab, with tabs between name, formula, value and equation, from the "
+     "numbers read to the values written, each value as the program holds it (17 significant digits, 9 for "
+     "single precision), then a blank line; with --exact also the known cause of each difference"},
+    {OptionId::Exact, '\0', "exact", "", everyCommand,
+     "add the exact values (GeographicLib, on the same ellipsoid) and the differences, program minus exact, "
+     "as further columns. geo2utm: easting and northing, their differences in metres. utm2geo: latitude and "
+     "longitude in decimal degrees, the difference of each in arc-seconds and in metres on the ground. "
+     "distance: kilometres, the difference in metres and in per mille, the azimuth in degrees, its "
+     "difference in degrees and in arc-seconds (- where there is no azimuth)"},
     {OptionId::Help, 'h', "help", "", everyCommand, "show this help on standard output"},
     {OptionId::Version, '\0', "version", "", everyCommand, "show the version on standard output"},
 }};
@@ -179,6 +189,14 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
         case OptionId::Decimal: options.decimal = true; return true;
         case OptionId::Id: options.id = true; return true;
         case OptionId::Header: options.header = true; return true;
+        case OptionId::Explain: options.explain = true; return true;
+        case OptionId::Exact:
+            if (!exactReferenceBuilt) {
+                problem = "--exact needs the exact reference (GeographicLib), which this build leaves out";
+                return false;
+            }
+            options.exact = true;
+            return true;
         case OptionId::Help:
         case OptionId::Version: return true;
     }

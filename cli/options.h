@@ -21,9 +21,19 @@ struct Options {
     bool decimal = false;   // latitudes and longitudes as decimal degrees
     bool id = false;        // the first field names the point and is written first
     bool header = false;    // the first line of each input is copied through
+    bool explain = false;   // the working of each converted line after it
+    bool exact = false;     // the exact values and the differences as further columns
     Ellipsoid ellipsoid = wgs84Grs80;
     std::vector<std::string> inputs;  // file names, "-" for standard input; none: standard input
 };
+
+// Whether this build has the exact reference (GeographicLib) that --exact
+// needs; the cross builds leave it out.
+#if defined(TIRASOL_EXACT_REFERENCE)
+inline constexpr bool exactReferenceBuilt = true;
+#else
+inline constexpr bool exactReferenceBuilt = false;
+#endif
 
 enum class Request { Convert, Help, Version };
 

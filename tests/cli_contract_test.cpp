@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -394,3 +395,93 @@ TEST(CliContract, ASpreadsheetExportConvertsEndToEnd) {
 }
 
 }  // namespace
+
+// --exact: the exact values (GeographicLib) and the differences, program minus
+// exact, after today's columns, in the line's own separator.
+TEST(CliContract, ExactValuesAndDifferencesAsFurtherColumns) {
+#if !defined(TIRASOL_EXACT_REFERENCE)
+    GTEST_SKIP() << "this build leaves the exact reference out";
+#endif
+    const std::string exactUtm = " 533772.1232 0.0068 2709470.6646 0.0854";
+    check({
+        {"geo2utm: easting, northing and their differences in metres", {"geo2utm", "--zone", "13", "--exact"},
+         point + "\n", utm + exactUtm + "\n", "", 0},
+        {"geo2utm --full: the differences of the unrounded values", {"geo2utm", "--zone", "13", "--exact", "--full"},
+         point + "\n", "533772.125 2709470.75 533772.1232 0.0018 2709470.6646 0.0854\n", "", 0},
+        {"after the zone of --zone auto, in the separator of a CSV line",
+         {"geo2utm", "--zone", "auto", "--exact", "--id"}, "P1,24,30,0,-104,40,0\n",
+         "P1,533772.13,2709470.75,13,533772.1232,0.0068,2709470.6646,0.0854\n", "", 0},
+        {"utm2geo: the latitude and longitude shown, cut to whole seconds, in arc-seconds and metres",
+         {"utm2geo", "--zone", "13", "--exact"}, utm + "\n",
+         "24 30 00 -104 39 59 24.500000771 -0.0028 -0.085 -104.666666598 0.9998 28.148\n", "", 0},
+        {"utm2geo --decimal: the values computed", {"utm2geo", "--zone", "13", "--exact", "--decimal"}, utm + "\n",
+         "24.50000041 -104.6666666 24.500000771 -0.0013 -0.040 -104.666666598 0.0000 0.000\n", "", 0},
+        {"distance: kilometres, metres, per mille; azimuth, degrees, arc-seconds", {"distance", "--exact"},
+         "24 30 0 -104 40 0 25 0 0 -105 0 0\n",
+         "64.923768936 328.8777 64.840809 82.960 1.2794 328.736827 0.140873 507.14\n", "", 0},
+        {"distance with no azimuth: its differences are -", {"distance", "--exact", "--ellipsoid", "clarke1866"},
+         "20 0 0 -100 0 0 20 0 0 -101 0 0\n", "104.335071546 - 104.648525 -313.453 -2.9953 270.171014 - -\n", "",
+         0},
+        {"a refused line has no columns", {"geo2utm", "--zone", "13", "--exact"}, "24 30 0 W104 40 0\n", "*\n",
+         "line 1: field 4 is not a number: \"W104\"\n", 1},
+    });
+}
+
+// --explain: after each converted line, its working from the numbers read to
+// the values written, one step a line, indented by a tab with tabs between
+// name, formula, value and equation, then a blank line.
+TEST(CliContract, TheWorkingFollowsEachConvertedLine) {
+    const CliRun run = runIn({"geo2utm", "--zone", "13", "--explain"},
+                             "# a comment\n" + point + "\n24 30 0 W104 40 0\n\n" + point + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "line 3: field 4 is not a number: \"W104\"\n");
+    std::vector<std::string> lines;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "# a comment");
+    EXPECT_EQ(lines[1], utm);
+    EXPECT_EQ(lines[2], "\tφ°, latitud en grados\tφ° = g + (m + s/60) / 60\t24.5");
+    // Every step of the projection in order, single-precision values with
+    // nine digits, the values shown last.
+    const auto position = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const auto n = position("\tN, radio de curvatura del primer vertical (m)\tN = a / (1 − e² sin²φ)^0.5, "
+                            "a = 6378206.4\t6381921.791188607\tSnyder (4-20)");
+    const auto c = position("\tC en precisión simple\tC redondeado a 32 bits\t0.00564284483");
+    const auto easting = position("\tEste en precisión simple (m)\tE = x + 500000, redondeado a 32 bits\t533772.125");
+    const auto shown = position("\tNorte mostrado (m)\tpiso(N × 100 + 0.5) / 100\t2709470.75");
+    EXPECT_LT(n, c);
+    EXPECT_LT(c, easting);
+    EXPECT_LT(easting, shown);
+    // The working ends in a blank line; the refused line and the blank line
+    // follow as they would without --explain, and the next point is worked out
+    // in the same way.
+    ASSERT_LT(shown + 5, static_cast<std::ptrdiff_t>(lines.size()));
+    EXPECT_EQ(lines[shown + 1], "");
+    EXPECT_EQ(lines[shown + 2], "*");
+    EXPECT_EQ(lines[shown + 3], "");
+    const std::vector<std::string> first(lines.begin() + 1, lines.begin() + shown + 2);
+    const std::vector<std::string> second(lines.begin() + shown + 4, lines.end());
+    EXPECT_EQ(second, first) << "the second point, with the same working";
+}
+
+TEST(CliContract, WithExactTheWorkingEndsOnTheCausesOfTheDifferences) {
+#if !defined(TIRASOL_EXACT_REFERENCE)
+    GTEST_SKIP() << "this build leaves the exact reference out";
+#endif
+    const CliRun run = runIn({"distance", "--explain", "--exact"}, "20 0 0 -110 0 0 19 59 24 -90 0 0\n");
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> lines;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].starts_with("2085.555499202 93.4202 ")) << lines[0];
+    EXPECT_EQ(lines[lines.size() - 4], "\tAzimut (grados)\tAz según la fila\t93.420199999999994");
+    EXPECT_TRUE(lines[lines.size() - 3].starts_with("\tDistancia\tLa distancia se mide sobre una esfera"));
+    EXPECT_EQ(lines[lines.size() - 2],
+              "\tAzimut\tEl azimut verdadero cae en el cuadrante noreste, pero la regla del programa, que decide "
+              "norte o sur sólo por las latitudes y este u oeste por las longitudes, lo pone en el sureste.");
+    EXPECT_EQ(lines.back(), "");
+}
