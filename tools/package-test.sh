@@ -101,9 +101,10 @@ fi
 
 # README's examples are the indented lines that begin with "$ ", each followed
 # by the output it shows (the indented lines up to the next "$ " or the end of
-# the block). They run in turn in one scratch directory, with only /usr/bin
-# and /bin on the PATH so that "tirasol-cli" is the installed one; standard
-# error is compared too, as a terminal shows it after standard output.
+# the block; an empty line inside the block is an empty line of the output,
+# one at its end is not). They run in turn in one scratch directory, with only
+# /usr/bin and /bin on the PATH so that "tirasol-cli" is the installed one;
+# standard error is compared too, as a terminal shows it after standard output.
 echo "== README.md's examples with /usr/bin/tirasol-cli"
 if [ "$(PATH=/usr/bin:/bin command -v tirasol-cli)" != /usr/bin/tirasol-cli ]; then
     fail "tirasol-cli is not /usr/bin/tirasol-cli on the PATH of the examples"
@@ -111,7 +112,9 @@ fi
 examples=0
 command=""
 expected=""
+blanks=""
 run_example() {
+    blanks=""
     [ -n "$command" ] || return 0
     examples=$((examples + 1))
     local actual
@@ -130,7 +133,10 @@ while IFS= read -r line; do
         run_example
         command=${line#    \$ }
     elif [ -n "$command" ] && [[ $line == '    '* ]]; then
-        expected+=${expected:+$'\n'}${line#    }
+        expected+=${expected:+$'\n'}$blanks${line#    }
+        blanks=""
+    elif [ -n "$command" ] && [ -z "$line" ]; then
+        blanks+=$'\n'
     else
         run_example
     fi
