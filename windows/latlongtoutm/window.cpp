@@ -80,8 +80,10 @@ constexpr ControlSpec controls[] = {
     {.name = "Command5", .kind = ControlKind::Button,  .text = "Reset",       .at = {3960, 3480, 1455, 375}, .tab = 9},
     {.name = "Command3", .kind = ControlKind::Button,  .text = "Ayuda",       .at = {5640, 3480, 1455, 375}, .tab = 10},
     {.name = "Command4", .kind = ControlKind::Button,  .text = "Menú Princ.", .at = {7320, 3480, 1455, 375}, .tab = 11},
-    // In the button row's frame, left of "Calcular"; last in the focus order.
-    {.name = "Command6", .kind = ControlKind::Button,  .text = "&Ver el cálculo", .at = {405, 3480, 1110, 375}, .tab = 14},
+    // In the button row's frame, left of "Calcular", where the window has 1200 twips (80 pixels) to spare: the
+    // caption takes 66 pixels in Liberation Sans 8.25 pt. Last in the focus order.
+    {.name = "Command6", .kind = ControlKind::Button,  .text = "&Ver el cálculo", .at = {405, 3480, 1110, 375},
+     .tab = 14},
 };
 // clang-format on
 
@@ -144,7 +146,9 @@ void Window::load() {
 
 void Window::onCommand1Clicked() {
     std::array<std::string, 6> angles;
-    for (std::size_t i = 0; i < angles.size(); ++i) angles[i] = control<QLineEdit>(angleFields[i])->text().toStdString();
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        angles[i] = control<QLineEdit>(angleFields[i])->text().toStdString();
+    }
     const std::string zone = control<QComboBox>("Combo1")->currentText().toStdString();
 
     const auto outcome =

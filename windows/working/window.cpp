@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,9 +25,6 @@ namespace {
 // A column wider than this wraps (the causes) or is cut with an ellipsis (a
 // field's text); the window can be made wider and the table scrolls.
 constexpr int widestColumn = 380;
-// Rows the table of the fields shows before it scrolls: the distance
-// window's thirteen.
-constexpr int inputRowsShown = 13;
 
 [[nodiscard]] QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -56,18 +52,14 @@ QLabel* caption(QWidget* parent, const char* name, const Rgb* colour) {
     return label;
 }
 
-QTableWidget* table(QWidget* parent, const char* name, bool wrap) {
-    auto* grid = new QTableWidget(parent);
+void setUp(QTableWidget* grid, const char* name) {
     nameControl(grid, name);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setWordWrap(wrap);
     grid->setTextElideMode(Qt::ElideRight);
     grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return grid;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* text) {
@@ -114,16 +106,64 @@ void fill(QTableWidget* grid, const Table& data, QLabel* label) {
     grid->resizeRowsToContents();
 }
 
-// The height that shows the headings and the first `rows` rows, and a
-// horizontal scroll bar should the window be too narrow for the columns.
-[[nodiscard]] int heightFor(const QTableWidget* grid, int rows) {
-    int height = grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth() +
-                 grid->horizontalScrollBar()->sizeHint().height();
-    for (int r = 0; r < std::min(rows, grid->rowCount()); ++r) height += grid->rowHeight(r);
-    return height;
-}
-
 }  // namespace
+
+// A table of few rows that shows them all, without scroll bars: as tall as
+// its rows, and either as wide as its columns (the fields) or with its last
+// column taking the width the others leave (the causes, which wrap, so their
+// rows follow that width). The window is never narrower than it.
+class FittedTable final : public QTableWidget {
+public:
+    FittedTable(QWidget* parent, const char* name, bool lastColumnFills)
+        : QTableWidget(parent), fills_(lastColumnFills) {
+        setUp(this, name);
+        setWordWrap(fills_);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        verticalHeader()->hide();
+    }
+
+    void showTable(const Table& cells, QLabel* label) {
+        fill(this, cells, label);
+        int others = 2 * frameWidth();
+        for (int c = 0; c + 1 < columnCount(); ++c) others += columnWidth(c);
+        const int last = columnCount() > 0 ? columnWidth(columnCount() - 1) : 0;
+        if (fills_) {
+            setMinimumWidth(others + narrowestLastColumn);
+        } else {
+            setFixedWidth(others + last);
+        }
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableWidget::resizeEvent(event);
+        fit();
+    }
+
+private:
+    static constexpr int narrowestLastColumn = 200;
+
+    void fit() {
+        if (columnCount() == 0) return;
+        if (fills_) {
+            const int last = columnCount() - 1;
+            int others = 0;
+            for (int c = 0; c < last; ++c) others += columnWidth(c);
+            const int width = std::max(viewport()->width() - others, narrowestLastColumn);
+            if (columnWidth(last) != width) {
+                setColumnWidth(last, width);
+                resizeRowsToContents();
+            }
+        }
+        int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height();
+        for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
+        if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+    }
+
+    bool fills_;
+};
 
 QString QtSaveFileChoice::choose(QWidget* over, const QString& suggested) {
     QFileDialog dialog(over, QStringLiteral("Guardar el cálculo"), suggested,
@@ -148,13 +188,15 @@ Window::Window(QWidget& owner, MessageBoxes& messages, std::function<void()> whe
     setWindowIcon(owner.windowIcon());
 
     inputCaption_ = caption(this, "lblDatos", &blue);
-    input_ = table(this, "grdDatos", false);
-    input_->verticalHeader()->hide();
+    // As wide as its three columns: the numbers beside their texts.
+    input_ = new FittedTable(this, "grdDatos", false);
     stepsCaption_ = caption(this, "lblPasos", nullptr);
-    steps_ = table(this, "grdPasos", false);
+    steps_ = new QTableWidget(this);
+    setUp(steps_, "grdPasos");
+    steps_->setWordWrap(false);
+    steps_->horizontalHeader()->setStretchLastSection(true);
     comparisonCaption_ = caption(this, "lblResultados", &darkRed);
-    comparisons_ = table(this, "grdResultados", true);
-    comparisons_->verticalHeader()->hide();
+    comparisons_ = new FittedTable(this, "grdResultados", true);
     sources_ = new QLabel(this);
     nameControl(sources_, "lblFuentes");
     sources_->setWordWrap(true);
@@ -176,7 +218,7 @@ Window::Window(QWidget& owner, MessageBoxes& messages, std::function<void()> whe
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(inputCaption_);
-    column->addWidget(input_);
+    column->addWidget(input_, 0, Qt::AlignLeft);
     column->addWidget(stepsCaption_);
     column->addWidget(steps_, 1);
     column->addWidget(comparisonCaption_);
@@ -201,11 +243,9 @@ void Window::showExplanation(const Explanation& explanation) {
     fileName_ = fromUtf8(explanation.fileName);
     rows_ = sheet(explanation);
 
-    fill(input_, inputTable(explanation), inputCaption_);
+    input_->showTable(inputTable(explanation), inputCaption_);
     fill(steps_, stepsTable(explanation), stepsCaption_);
-    fill(comparisons_, comparisonTable(explanation), comparisonCaption_);
-    input_->setFixedHeight(heightFor(input_, inputRowsShown));
-    comparisons_->setFixedHeight(heightFor(comparisons_, comparisons_->rowCount()));
+    comparisons_->showTable(comparisonTable(explanation), comparisonCaption_);
 
     QStringList lines;
     for (const Row& row : sources(explanation)) lines << QString::fromStdString(row[0] + ": " + row[1]);
@@ -218,7 +258,8 @@ void Window::reject() {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
-    // Not QDialog's: that one closes by calling reject(), which closes.
+    // Not QDialog's, which closes by calling reject(): here reject() closes,
+    // and the window would never go.
     event->accept();
     if (whenClosed_) whenClosed_();
 }

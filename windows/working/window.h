@@ -18,6 +18,8 @@ class QTableWidget;
 
 namespace tirasol::working {
 
+class FittedTable;
+
 // Where "Guardar…" asks for the file: a file dialog in the program, a stand-in
 // in the tests, which must never wait for a person.
 class SaveFileChoice {
@@ -34,6 +36,8 @@ public:
 };
 
 class Window final : public QDialog {
+    Q_OBJECT  // found by its type: qobject_cast, findChild
+
 public:
     // `whenClosed` runs when the window is closed, by "Cerrar", Esc, its frame
     // or its work window.
@@ -62,11 +66,11 @@ private:
     std::vector<Row> rows_;
     QString fileName_;
     QLabel* inputCaption_;
-    QTableWidget* input_;
+    FittedTable* input_;
     QLabel* stepsCaption_;
     QTableWidget* steps_;
     QLabel* comparisonCaption_;
-    QTableWidget* comparisons_;
+    FittedTable* comparisons_;
     QLabel* sources_;
 };
 
