@@ -12,6 +12,9 @@ Holder::Holder(QWidget& owner, QPushButton& button, MessageBoxes& messages)
     owner_.installEventFilter(this);
 }
 
+// The work window outlives its members: it stops reporting to this one.
+Holder::~Holder() { owner_.removeEventFilter(this); }
+
 void Holder::calculated(Explain explain) {
     explain_ = std::move(explain);
     button_.setEnabled(true);

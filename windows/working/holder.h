@@ -28,6 +28,9 @@ public:
 
     // Disables the button until the first successful "Calcular".
     Holder(QWidget& owner, QPushButton& button, MessageBoxes& messages);
+    ~Holder() override;
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
 
     // A successful "Calcular": enables the button and refreshes the working
     // window if there is one.
