@@ -61,10 +61,14 @@ constexpr double secondsPerDegree = 3600;
     return std::signbit(angle.degrees) ? westDmsToDegrees(angle) : dmsToDegrees(angle);
 }
 
+// The metres on the ground have no value where the computed angle is not one
+// of the ellipsoid (a latitude beyond 90° from a grid position far outside the
+// zones): the sentence then says nothing of them rather than "nan".
 [[nodiscard]] std::string secondsCut(std::string_view angle, double cutSeconds, double metres) {
+    const std::string ground =
+        std::isfinite(metres) ? " (" + sentenceNumber(std::fabs(metres), 2) + " m sobre el terreno)" : std::string();
     return "Los segundos se truncan, no se redondean: la " + std::string(angle) + " mostrada descarta " +
-           sentenceNumber(cutSeconds, 5) + "″ de la calculada (" + sentenceNumber(std::fabs(metres), 2) +
-           " m sobre el terreno).";
+           sentenceNumber(cutSeconds, 5) + "″ de la calculada" + ground + ".";
 }
 
 enum class Quadrant { NorthEast, SouthEast, SouthWest, NorthWest };
@@ -137,8 +141,8 @@ std::vector<Comparison> compareUtmToGeo(const UtmPoint& utm, const GeoPoint& com
     const double piMetres = groundMetres({computed.latitude + piEffect, exact.longitude},
                                          {computed.latitude, exact.longitude}, -1);
     const std::string piCause = "Con π = 3.1415927 al pasar de radianes a grados, la latitud sale menor en " +
-                                sentenceNumber(piShrink * 1e8, 2) + "×10⁻⁸ de su valor: " +
-                                sentenceNumber(piMetres, 3) + " m aquí.";
+                                sentenceNumber(piShrink * 1e8, 2) + "×10⁻⁸ de su valor" +
+                                (std::isfinite(piMetres) ? ": " + sentenceNumber(piMetres, 3) + " m aquí." : ".");
 
     const double latitudeShown = shownLatitude(shownLat);
     const double longitudeShown = shownLongitude(shownLon);

@@ -120,6 +120,22 @@ TEST(Accuracy, AzimuthInAnotherQuadrantIsSaidPlainly) {
     EXPECT_TRUE(mentions(rows[1].cause, "lo pone en el sureste")) << rows[1].cause;
 }
 
+// A grid position far outside every zone, which the window accepts: the
+// computed latitude lies beyond 90°, where no ground distance exists. The
+// sentences leave the metres out rather than write "nan".
+TEST(Accuracy, NoGroundMetresBeyondTheEllipsoidInTheSentences) {
+    const UtmPoint utm{5e7, 1e7, 10};
+    const GeoPoint computed = utmToGeo(utm);
+    ASSERT_GT(std::fabs(computed.latitude), 90);
+    const auto rows = compareUtmToGeo(utm, computed, latitudeToDms(computed.latitude),
+                                      longitudeToDms(computed.longitude));
+    for (const Comparison& row : rows) {
+        EXPECT_FALSE(mentions(row.cause, "nan")) << row.cause;
+        EXPECT_FALSE(mentions(row.cause, "inf")) << row.cause;
+    }
+    EXPECT_TRUE(mentions(rows[2].cause, "de la calculada.")) << rows[2].cause;
+}
+
 TEST(Accuracy, NoAzimuthHasNoDifference) {
     const GeoPoint first{20, -100};
     const GeoPoint second{20, -101};

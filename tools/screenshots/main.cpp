@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/window_registry.h"
+#include "windows/working/window.h"
 
 namespace {
 
@@ -42,6 +43,17 @@ int main(int argc, char** argv) {
         window->grab().save(folder.filePath(QString::fromLatin1(file)));
     };
 
+    // The "Ver el cálculo" window of a work window that has just computed.
+    const auto shootWorking = [&](WindowId id, const char* button, const char* file) {
+        press(registry.window(id), button);
+        QApplication::processEvents();
+        if (auto* working = registry.window(id)->findChild<tirasol::working::Window*>()) {
+            QApplication::processEvents();
+            working->grab().save(folder.filePath(QString::fromLatin1(file)));
+            working->close();
+        }
+    };
+
     shoot(WindowId::Form1, "Form1.png", [](QWidget*) {});
     shoot(WindowId::latlongtoutm, "latlongtoutm.png", [](QWidget* w) {
         for (const auto& [field, text] : {std::pair{"Text1", "24"}, {"Text2", "30"}, {"Text3", "0"}, {"Text7", "-104"},
@@ -51,17 +63,20 @@ int main(int argc, char** argv) {
         pickZone(w, 13);
         press(w, "Command1");
     });
+    shootWorking(WindowId::latlongtoutm, "Command6", "latlongtoutm-calculo.png");
     shoot(WindowId::utmtolatlong, "utmtolatlong.png", [](QWidget* w) {
         type(w, "Text4", "533772.13");
         type(w, "Text5", "2709470.75");
         pickZone(w, 13);
         press(w, "Command2");
     });
+    shootWorking(WindowId::utmtolatlong, "Command6", "utmtolatlong-calculo.png");
     shoot(WindowId::calculate, "calculate.png", [](QWidget* w) {
         const char* values[] = {"24", "30", "0", "-104", "40", "0", "19", "26", "0", "-99", "8", "0"};
         for (int i = 0; i < 12; ++i) type(w, ("Text" + std::to_string(i + 1)).c_str(), values[i]);
         press(w, "Command1");
     });
+    shootWorking(WindowId::calculate, "Command5", "calculate-calculo.png");
     shoot(WindowId::utmzone, "utmzone.png", [](QWidget*) {});
     shoot(WindowId::frmAbout, "frmAbout.png", [](QWidget*) {});
     return 0;

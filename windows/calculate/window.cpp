@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "windows/calculate/calcular.h"
+#include "windows/calculate/explanation.h"
 
 namespace tirasol::calculate {
 namespace {
@@ -98,6 +99,8 @@ constexpr ControlSpec controls[] = {
     {.name = "Label11", .kind = Label, .parent = "Frame3", .text = "grados", .at = {3240, 960, 615, 255}},
     {.name = "Label15", .kind = Label, .text = "Tirasol 2.03 · material didáctico de geodesia",
      .at = {240, 4920, 4095, 255}, .align = Align::Centre, .colour = &navy},
+    // Below "Regresar", under the results frame; last in the focus order.
+    {.name = "Command5", .kind = Button, .text = "&Ver el cálculo", .at = {7680, 4860, 1215, 375}, .tab = 40},
 };
 
 constexpr std::array<const char*, 12> stationFields{"Text1", "Text2", "Text3", "Text4",  "Text5",  "Text6",
@@ -105,7 +108,9 @@ constexpr std::array<const char*, 12> stationFields{"Text1", "Text2", "Text3", "
 
 }  // namespace
 
-Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(navigation, messages, design, controls) {
+Window::Window(Navigation& navigation, MessageBoxes& messages)
+    : ProgramWindow(navigation, messages, design, controls),
+      working_(*this, *control<QPushButton>("Command5"), messageBoxes()) {
     setObjectName("calculate");
     // No default button: a dialog would otherwise make the first button in
     // the focus order answer Enter typed in a field. Enter on a focused
@@ -118,6 +123,7 @@ Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(n
     connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &Window::onCommand2Clicked);
     connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Window::onCommand3Clicked);
     connect(control<QPushButton>("Command4"), &QPushButton::clicked, this, &Window::onCommand4Clicked);
+    connect(control<QPushButton>("Command5"), &QPushButton::clicked, this, &Window::onCommand5Clicked);
 
     control("Command1")->setFocus();
 }
@@ -139,6 +145,7 @@ void Window::onCommand1Clicked() {
 
     const auto outcome = calcular(fields, ellipsoid, decimalMark);
     if (const auto* message = std::get_if<Message>(&outcome)) {
+        working_.withdrawn();
         say(*message);
         return;
     }
@@ -148,6 +155,11 @@ void Window::onCommand1Clicked() {
     // pair's azimuth beside the new distance would read as this pair's, so the
     // field is emptied.
     control<QLineEdit>("Text14")->setText(QString::fromStdString(results.text14));
+    working_.calculated([texts, ellipsoid] {
+        Texts read;
+        for (std::size_t i = 0; i < texts.size(); ++i) read.fields[i] = texts[i];
+        return explain(read, ellipsoid);
+    });
 }
 
 void Window::onCommand2Clicked() {
@@ -163,6 +175,9 @@ void Window::onCommand3Clicked() {
 void Window::onCommand4Clicked() {
     for (const char* name : stationFields) control<QLineEdit>(name)->setText(QStringLiteral("00"));
     for (const char* name : {"Text13", "Text14"}) control<QLineEdit>(name)->setText(QStringLiteral("0.00000"));
+    working_.withdrawn();
 }
+
+void Window::onCommand5Clicked() { working_.open(); }
 
 }  // namespace tirasol::calculate

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "windows/common/program_window.h"
+#include "windows/working/holder.h"
 
 namespace tirasol::calculate {
 
@@ -18,6 +19,9 @@ private:
     void onCommand2Clicked();  // "Información"
     void onCommand3Clicked();  // "Regresar"
     void onCommand4Clicked();  // "Reset"
+    void onCommand5Clicked();  // "Ver el cálculo"
+
+    working::Holder working_;
 };
 
 }  // namespace tirasol::calculate

@@ -21,11 +21,14 @@ namespace {
 
 // MS Sans Serif and Arial are not on a Debian desktop; Liberation Sans has
 // Arial's metrics and is the nearest to both, DejaVu Sans the fallback.
+// Liberation Mono has Courier New's metrics.
 [[nodiscard]] QString nearestFamily(const char* family) {
     const QString wanted = QString::fromLatin1(family);
-    const QStringList candidates = wanted == QLatin1String("MS Sans Serif")
-                                       ? QStringList{wanted, "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}
-                                       : QStringList{wanted, "Liberation Sans", "DejaVu Sans"};
+    const QStringList candidates =
+        wanted == QLatin1String("MS Sans Serif")
+            ? QStringList{wanted, "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}
+        : wanted == QLatin1String("Courier New") ? QStringList{wanted, "Liberation Mono", "DejaVu Sans Mono"}
+                                                 : QStringList{wanted, "Liberation Sans", "DejaVu Sans"};
     // The installed families by their own names: hasFamily would also ask
     // fontconfig to resolve each missing name as an alias, which costs more
     // than the rest of building a window.
@@ -99,6 +102,8 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
 
 QFont designFont(const FontSpec& font) {
     QFont face(nearestFamily(font.family));
+    // Where no fixed-width face of the list is installed, fontconfig picks one.
+    if (QLatin1String(font.family) == QLatin1String("Courier New")) face.setStyleHint(QFont::TypeWriter);
     face.setPointSizeF(font.points);
     face.setBold(font.bold);
     return face;

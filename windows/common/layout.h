@@ -16,7 +16,7 @@ enum class ControlKind { Frame, Label, TextBox, Button, DropDownList, Picture, O
 enum class Align { Left, Right, Centre };
 
 struct FontSpec {
-    const char* family = nullptr;  // "MS Sans Serif" or "Arial"; the nearest face here is used
+    const char* family = nullptr;  // "MS Sans Serif", "Arial" or "Courier New"; the nearest face here is used
     double points = 0;
     bool bold = false;
 };
@@ -29,6 +29,8 @@ inline constexpr FontSpec msSansSerif{"MS Sans Serif", 8.25, false};
 inline constexpr FontSpec msSansSerifBold{"MS Sans Serif", 8.25, true};
 inline constexpr FontSpec arial9{"Arial", 9, false};
 inline constexpr FontSpec arial9Bold{"Arial", 9, true};
+// Fixed-width, for columns of numbers whose digits must line up.
+inline constexpr FontSpec courierNew{"Courier New", 8.25, false};
 
 inline constexpr Rgb blue{0, 0, 255};
 inline constexpr Rgb darkBlue{0, 0, 192};

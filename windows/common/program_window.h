@@ -43,6 +43,7 @@ protected:
     }
 
     void say(const Message& message) { messages_.show(this, message); }
+    [[nodiscard]] MessageBoxes& messageBoxes() { return messages_; }
     Navigation& navigation() { return navigation_; }
 
     // Esc presses the cancel button, if the window has one.

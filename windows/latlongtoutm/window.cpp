@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <array>
 #include <string>
 #include <variant>
 
 #include "windows/latlongtoutm/calcular.h"
+#include "windows/latlongtoutm/explanation.h"
 
 namespace tirasol::latlongtoutm {
 namespace {
@@ -78,6 +80,10 @@ constexpr ControlSpec controls[] = {
     {.name = "Command5", .kind = ControlKind::Button,  .text = "Reset",       .at = {3960, 3480, 1455, 375}, .tab = 9},
     {.name = "Command3", .kind = ControlKind::Button,  .text = "Ayuda",       .at = {5640, 3480, 1455, 375}, .tab = 10},
     {.name = "Command4", .kind = ControlKind::Button,  .text = "Menú Princ.", .at = {7320, 3480, 1455, 375}, .tab = 11},
+    // In the button row's frame, left of "Calcular", where the window has 1200 twips (80 pixels) to spare: the
+    // caption takes 66 pixels in Liberation Sans 8.25 pt. Last in the focus order.
+    {.name = "Command6", .kind = ControlKind::Button,  .text = "&Ver el cálculo", .at = {405, 3480, 1110, 375},
+     .tab = 14},
 };
 // clang-format on
 
@@ -114,7 +120,9 @@ void fitNoteToTwoLines(QLabel* label) {
 
 }  // namespace
 
-Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(navigation, messages, design, controls) {
+Window::Window(Navigation& navigation, MessageBoxes& messages)
+    : ProgramWindow(navigation, messages, design, controls),
+      working_(*this, *control<QPushButton>("Command6"), messageBoxes()) {
     setObjectName("latlongtoutm");
     fitNoteToTwoLines(control<QLabel>("Label9"));
 
@@ -125,6 +133,7 @@ Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(n
     connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Window::onCommand3Clicked);
     connect(control<QPushButton>("Command4"), &QPushButton::clicked, this, &Window::onCommand4Clicked);
     connect(control<QPushButton>("Command5"), &QPushButton::clicked, this, &Window::onCommand5Clicked);
+    connect(control<QPushButton>("Command6"), &QPushButton::clicked, this, &Window::onCommand6Clicked);
 
     control("Text1")->setFocus();
 }
@@ -136,19 +145,25 @@ void Window::load() {
 }
 
 void Window::onCommand1Clicked() {
-    std::string angles[6];
-    for (int i = 0; i < 6; ++i) angles[i] = control<QLineEdit>(angleFields[i])->text().toStdString();
+    std::array<std::string, 6> angles;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        angles[i] = control<QLineEdit>(angleFields[i])->text().toStdString();
+    }
     const std::string zone = control<QComboBox>("Combo1")->currentText().toStdString();
 
     const auto outcome =
         calcular({{angles[0], angles[1], angles[2]}, {angles[3], angles[4], angles[5]}, zone}, localeDecimalMark());
     if (const auto* message = std::get_if<Message>(&outcome)) {
+        working_.withdrawn();
         say(*message);
         return;
     }
     const auto& results = std::get<Results>(outcome);
     control<QLineEdit>("Text4")->setText(QString::fromStdString(results.text4));
     control<QLineEdit>("Text5")->setText(QString::fromStdString(results.text5));
+    working_.calculated([angles, zone] {
+        return explain({{angles[0], angles[1], angles[2]}, {angles[3], angles[4], angles[5]}, zone});
+    });
 }
 
 void Window::onCommand2Clicked() { navigation().showWindow(WindowId::utmzone); }
@@ -164,7 +179,10 @@ void Window::onCommand5Clicked() {
     for (const char* field : angleFields) control<QLineEdit>(field)->setText(QStringLiteral("00"));
     control<QLineEdit>("Text4")->setText(QStringLiteral("0.0000"));
     control<QLineEdit>("Text5")->setText(QStringLiteral("0.0000"));
+    working_.withdrawn();
 }
+
+void Window::onCommand6Clicked() { working_.open(); }
 
 void Window::frameClosed() { onCommand4Clicked(); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "windows/common/program_window.h"
+#include "windows/working/holder.h"
 
 namespace tirasol::latlongtoutm {
 
@@ -23,6 +24,9 @@ private:
     void onCommand3Clicked();  // "Ayuda"
     void onCommand4Clicked();  // "Menú Princ."
     void onCommand5Clicked();  // "Reset"
+    void onCommand6Clicked();  // "Ver el cálculo"
+
+    working::Holder working_;
 };
 
 }  // namespace tirasol::latlongtoutm

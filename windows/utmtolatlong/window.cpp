@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "windows/utmtolatlong/calcular.h"
+#include "windows/utmtolatlong/explanation.h"
 
 namespace tirasol::utmtolatlong {
 namespace {
@@ -68,6 +69,8 @@ constexpr ControlSpec controls[] = {
     {.name = "Label1", .kind = Label, .parent = "Frame1", .text = "Grados", .at = {1080, 360, 855, 255},
      .align = Align::Centre},
     {.name = "Frame3", .kind = Frame, .at = {360, 3240, 8535, 1095}},
+    // In the button row's frame, left of "Calcular"; last in the focus order.
+    {.name = "Command6", .kind = Button, .text = "&Ver el cálculo", .at = {465, 3600, 1110, 375}, .tab = 28},
 };
 
 // Three blanks before the digits; textToNumber skips them.
@@ -77,7 +80,9 @@ constexpr const char* zoneItems[] = {"   10", "   11", "   12", "   13", "   14"
 
 }  // namespace
 
-Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(navigation, messages, design, controls) {
+Window::Window(Navigation& navigation, MessageBoxes& messages)
+    : ProgramWindow(navigation, messages, design, controls),
+      working_(*this, *control<QPushButton>("Command6"), messageBoxes()) {
     setObjectName("utmtolatlong");
     // No default button: a dialog would otherwise make the first button in
     // the focus order answer Enter typed in a field. Enter on a focused
@@ -89,6 +94,7 @@ Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(n
     connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Window::onCommand3Clicked);
     connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Window::onCommand1Clicked);
     connect(control<QPushButton>("Command4"), &QPushButton::clicked, this, &Window::onCommand4Clicked);
+    connect(control<QPushButton>("Command6"), &QPushButton::clicked, this, &Window::onCommand6Clicked);
 
     control("Text1")->setFocus();
 }
@@ -109,6 +115,7 @@ void Window::onCommand2Clicked() {
 
     const auto outcome = calcular({easting, northing, zone});
     if (const auto* message = std::get_if<Message>(&outcome)) {
+        working_.withdrawn();
         say(*message);
         return;
     }
@@ -118,6 +125,7 @@ void Window::onCommand2Clicked() {
         {"Text7", &results.text7}, {"Text8", &results.text8}, {"Text9", &results.text9},
     };
     for (const auto& [name, text] : writes) control<QLineEdit>(name)->setText(QString::fromStdString(*text));
+    working_.calculated([easting, northing, zone] { return explain({easting, northing, zone}); });
 }
 
 void Window::onCommand5Clicked() {
@@ -125,6 +133,7 @@ void Window::onCommand5Clicked() {
         control<QLineEdit>(name)->setText(QStringLiteral("00"));
     }
     for (const char* name : {"Text4", "Text5"}) control<QLineEdit>(name)->setText(QStringLiteral("0.0000"));
+    working_.withdrawn();
 }
 
 void Window::onCommand3Clicked() {
@@ -139,5 +148,7 @@ void Window::onCommand4Clicked() {
     navigation().unloadWindow(WindowId::utmtolatlong);
     navigation().showWindow(WindowId::Form1);
 }
+
+void Window::onCommand6Clicked() { working_.open(); }
 
 }  // namespace tirasol::utmtolatlong

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "windows/common/program_window.h"
+#include "windows/working/holder.h"
 
 namespace tirasol::utmtolatlong {
 
@@ -21,6 +22,9 @@ private:
     void onCommand3Clicked();  // "Ayuda"
     void onCommand1Clicked();  // "Ayuda para zona UTM"
     void onCommand4Clicked();  // "Menú Princ."
+    void onCommand6Clicked();  // "Ver el cálculo"
+
+    working::Holder working_;
 };
 
 }  // namespace tirasol::utmtolatlong

@@ -1,0 +1,685 @@
+// "Ver el cálculo" in each work window, through the real widgets: the button
+// and its place, the working window with the fields as read, the steps of the
+// core in their order and the core's exact values, the results as the work
+// window shows them; no stale working after a refusal, "Reset" or the return
+// to the menu; "Copiar" and "Guardar…", and a write that fails.
+#include <QApplication>
+#include <QDir>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <sys/fsuid.h>
+#include <unistd.h>
+#include <variant>
+#include <vector>
+
+#include "core/accuracy.h"
+#include "core/conventions.h"
+#include "core/distance.h"
+#include "core/geo_to_utm.h"
+#include "core/utm_to_geo.h"
+#include "tests/gui/gui_test_support.h"
+#include "windows/calculate/calcular.h"
+#include "windows/latlongtoutm/calcular.h"
+#include "windows/utmtolatlong/calcular.h"
+#include "windows/working/sheet.h"
+#include "windows/working/window.h"
+
+namespace tirasol::testing {
+namespace {
+
+struct Entry {
+    const char* field;
+    const char* text;
+};
+
+// Where a result the work window shows stands in its working window.
+struct ShownAt {
+    const char* field;  // the work window's result field
+    const char* table;  // "grdPasos" or "grdResultados"
+    const char* row;    // the first cell of the row
+    int column;
+};
+
+struct WorkWindow {
+    const char* name;
+    WindowId id;
+    const char* menuButton;  // opens it from the menu
+    const char* calcular;
+    const char* reset;
+    const char* back;  // "Menú Princ." or "Regresar"
+    const char* ver;   // "Ver el cálculo"
+    TwipRect at;       // its place in the control table
+    const char* frame;          // the frame it stands in, or nullptr
+    const char* beforeInFocus;  // the control the focus comes from
+    const char* afterInFocus;   // and goes on to
+    std::vector<Entry> typical;
+    const char* zone;            // picked for the typical request; nullptr: no zone list
+    Entry refusing;              // typed over the typical request, makes "Calcular" refuse
+    const char* title;
+    const char* fileName;
+    std::vector<Entry> input;  // the working's fields as read: name, then the text as shown
+    std::vector<ShownAt> shown;
+    Working (*coreWorking)();
+    std::vector<Comparison> (*coreComparisons)();
+    const char* suggestedFile;
+};
+
+void PrintTo(const WorkWindow* window, std::ostream* out) { *out << window->name; }
+
+// The core's working and exact values of each typical request, computed here
+// without the windows.
+Working geoToUtmWorking() {
+    Working working;
+    (void)latlongtoutm::calcular({{"24", "30", "0"}, {"-104", "40", "0"}, "  13"}, '.', working);
+    return working;
+}
+std::vector<Comparison> geoToUtmComparisons() {
+    const GeoPoint point{dmsToDegrees({24, 30, 0}), westDmsToDegrees({-104, 40, 0})};
+    const UtmPoint utm = geoToUtm(point, 13);
+    return compareGeoToUtm(point, 13, roundHalfUp(utm.easting, 2), roundHalfUp(utm.northing, 2));
+}
+Working utmToGeoWorking() {
+    Working working;
+    (void)utmtolatlong::calcular({"533772.13", "2709470.75", "   13"}, working);
+    return working;
+}
+std::vector<Comparison> utmToGeoComparisons() {
+    const UtmPoint utm{533772.13, 2709470.75, 13};
+    const GeoPoint point = utmToGeo(utm);
+    return compareUtmToGeo(utm, point, latitudeToDms(point.latitude), longitudeToDms(point.longitude));
+}
+Working distanceWorking() {
+    calculate::Texts texts;
+    const char* fields[12] = {"19", "26", "0", "-99", "8", "0", "20", "40", "0", "-103", "20", "0"};
+    for (int i = 0; i < 12; ++i) texts.fields[i] = fields[i];
+    Working working;
+    (void)calculate::calcular(texts, wgs84Grs80, '.', working);
+    return working;
+}
+std::vector<Comparison> distanceComparisons() {
+    const GeoPoint first{dmsToDegrees({19, 26, 0}), westDmsToDegrees({-99, 8, 0})};
+    const GeoPoint second{dmsToDegrees({20, 40, 0}), westDmsToDegrees({-103, 20, 0})};
+    return compareDistanceAzimuth(first, second, wgs84Grs80, geoDistanceAzimuth(first, second, wgs84Grs80));
+}
+
+const WorkWindow geoToUtmWindow{
+    "latlongtoutm",
+    WindowId::latlongtoutm,
+    "Command1",
+    "Command1",
+    "Command5",
+    "Command4",
+    "Command6",
+    {405, 3480, 1110, 375},
+    "Frame3",
+    "Command2",
+    "Text1",
+    {{"Text1", "24"}, {"Text2", "30"}, {"Text3", "0"}, {"Text7", "-104"}, {"Text8", "40"}, {"Text9", "0"}},
+    "  13",
+    {"Text1", "95"},
+    "Cálculo: de Latitud/Longitud a UTM",
+    "calculo_latlong_utm.csv",
+    {{"Latitud, grados", "«24»"}, {"Latitud, minutos", "«30»"}, {"Latitud, segundos", "«0»"},
+     {"Longitud, grados", "«-104»"}, {"Longitud, minutos", "«40»"}, {"Longitud, segundos", "«0»"},
+     {"Zona UTM", "«  13»"}},
+    {{"Text4", "grdResultados", "Este", 2}, {"Text5", "grdResultados", "Norte", 2},
+     {"Text4", "grdPasos", "Este mostrado (m)", 2}, {"Text5", "grdPasos", "Norte mostrado (m)", 2}},
+    geoToUtmWorking,
+    geoToUtmComparisons,
+    "calculo_latlong_utm.csv",
+};
+
+const WorkWindow utmToGeoWindow{
+    "utmtolatlong",
+    WindowId::utmtolatlong,
+    "Command2",
+    "Command2",
+    "Command5",
+    "Command4",
+    "Command6",
+    {465, 3600, 1110, 375},
+    "Frame3",
+    "Command1",
+    "Text1",
+    {{"Text4", "533772.13"}, {"Text5", "2709470.75"}},
+    "   13",
+    {"Text5", "abc"},
+    "Cálculo: de UTM a Latitud/Longitud",
+    "calculo_utm_latlong.csv",
+    {{"Este (metros)", "«533772.13»"}, {"Norte (metros)", "«2709470.75»"}, {"Zona UTM", "«   13»"}},
+    {{"Text1", "grdPasos", "Latitud, grados", 2},
+     {"Text2", "grdPasos", "Latitud, minutos", 2},
+     {"Text3", "grdPasos", "Latitud, segundos (se truncan)", 2},
+     {"Text7", "grdPasos", "Longitud, grados", 2},
+     {"Text8", "grdPasos", "Longitud, minutos", 2},
+     {"Text9", "grdPasos", "Longitud, segundos (se truncan)", 2}},
+    utmToGeoWorking,
+    utmToGeoComparisons,
+    "calculo_utm_latlong.csv",
+};
+
+// Mexico City to Guadalajara.
+const WorkWindow distanceWindow{
+    "calculate",
+    WindowId::calculate,
+    "Command3",
+    "Command1",
+    "Command4",
+    "Command3",
+    "Command5",
+    {7680, 4860, 1215, 375},
+    nullptr,
+    "Option2",
+    "Command1",
+    {{"Text1", "19"}, {"Text2", "26"}, {"Text3", "0"}, {"Text4", "-99"}, {"Text5", "8"}, {"Text6", "0"},
+     {"Text7", "20"}, {"Text8", "40"}, {"Text9", "0"}, {"Text10", "-103"}, {"Text11", "20"}, {"Text12", "0"}},
+    nullptr,
+    {"Text7", "95"},
+    "Cálculo: distancia y azimut",
+    "calculo_distancia_azimut.csv",
+    {{"Primera estación, latitud, grados", "«19»"},   {"Primera estación, latitud, minutos", "«26»"},
+     {"Primera estación, latitud, segundos", "«0»"},  {"Primera estación, longitud, grados", "«-99»"},
+     {"Primera estación, longitud, minutos", "«8»"},  {"Primera estación, longitud, segundos", "«0»"},
+     {"Segunda estación, latitud, grados", "«20»"},   {"Segunda estación, latitud, minutos", "«40»"},
+     {"Segunda estación, latitud, segundos", "«0»"},  {"Segunda estación, longitud, grados", "«-103»"},
+     {"Segunda estación, longitud, minutos", "«20»"}, {"Segunda estación, longitud, segundos", "«0»"},
+     {"Elipsoide", "«WGS84 / GRS80»"}},
+    {{"Text13", "grdResultados", "Distancia", 2}, {"Text14", "grdResultados", "Azimut", 2}},
+    distanceWorking,
+    distanceComparisons,
+    "calculo_distancia_azimut.csv",
+};
+
+const WorkWindow* const workWindows[] = {&geoToUtmWindow, &utmToGeoWindow, &distanceWindow};
+
+// The file "Guardar…" writes to, instead of asking in a dialog.
+class ChosenFile final : public working::SaveFileChoice {
+public:
+    explicit ChosenFile(QString path) : path_(std::move(path)) {}
+    QString choose(QWidget*, const QString& suggested) override {
+        offered = suggested;
+        return path_;
+    }
+    QString offered;
+
+private:
+    QString path_;
+};
+
+// A table's cells as text, row by row.
+std::vector<std::vector<QString>> cells(const QTableWidget* table) {
+    std::vector<std::vector<QString>> rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        std::vector<QString> row;
+        for (int c = 0; c < table->columnCount(); ++c) row.push_back(table->item(r, c)->text());
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QStringList headings(const QTableWidget* table) {
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c) texts << table->horizontalHeaderItem(c)->text();
+    return texts;
+}
+
+class WorkingTest : public ProgramTest, public ::testing::WithParamInterface<const WorkWindow*> {
+protected:
+    const WorkWindow& work() const { return *GetParam(); }
+    ProgramWindow* self() const { return window(work().id); }
+    QPushButton* ver() const { return control<QPushButton>(work().id, work().ver); }
+    working::Window* working() const { return self() ? self()->findChild<working::Window*>() : nullptr; }
+    QTableWidget* table(const char* name) const {
+        return working() ? working()->findChild<QTableWidget*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    void openFromTheMenu() {
+        click(WindowId::Form1, work().menuButton);
+        ASSERT_NE(self(), nullptr);
+        ASSERT_TRUE(self()->isVisible());
+    }
+    void type(const Entry& entry) { typeInto(control<QLineEdit>(work().id, entry.field), entry.text); }
+    void typeTypicalRequest() {
+        for (const Entry& entry : work().typical) type(entry);
+        if (work().zone) {
+            auto* list = control<QComboBox>(work().id, "Combo1");
+            list->setCurrentIndex(list->findText(QString::fromLatin1(work().zone)));
+        }
+    }
+    void calcular() { click(work().id, work().calcular); }
+    // The typical request computed, and its working window opened.
+    void openTheTypicalWorking() {
+        openFromTheMenu();
+        typeTypicalRequest();
+        calcular();
+        ASSERT_TRUE(messages.shown.empty());
+        click(work().id, work().ver);
+        ASSERT_NE(working(), nullptr);
+        ASSERT_TRUE(working()->isVisible());
+    }
+    std::string expectedClipboard() const {
+        return QString::fromStdString(working::tabSeparated(working()->rows())).toStdString();
+    }
+};
+
+TEST_P(WorkingTest, ButtonEnabledOnlyWhileTheResultsOfACalcularAreShown) {
+    openFromTheMenu();
+    EXPECT_FALSE(ver()->isEnabled()) << "at start";
+    calcular();  // the untouched window is refused
+    EXPECT_FALSE(ver()->isEnabled()) << "after a refusal";
+    typeTypicalRequest();
+    calcular();
+    EXPECT_TRUE(ver()->isEnabled()) << "after a successful Calcular";
+    click(work().id, work().reset);
+    EXPECT_FALSE(ver()->isEnabled()) << "after Reset";
+    typeTypicalRequest();
+    calcular();
+    ASSERT_TRUE(ver()->isEnabled());
+    type(work().refusing);
+    calcular();
+    EXPECT_FALSE(ver()->isEnabled()) << "after a refusal that leaves earlier results in view";
+    EXPECT_EQ(working(), nullptr) << "nothing is made before the button is pressed";
+}
+
+TEST_P(WorkingTest, ShowsTheFieldsAsReadTheCoresStepsAndExactValuesAndTheResultsOnScreen) {
+    openTheTypicalWorking();
+    EXPECT_EQ(working()->windowTitle(), QString::fromUtf8(work().title));
+
+    // The fields as read: each field's text and the number taken from it.
+    const auto input = cells(table("grdDatos"));
+    EXPECT_EQ(headings(table("grdDatos")), QStringList({"Campo", "Texto", "Número"}));
+    ASSERT_EQ(input.size(), work().input.size());
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        EXPECT_EQ(input[i][0], QString::fromUtf8(work().input[i].field));
+        EXPECT_EQ(input[i][1], QString::fromUtf8(work().input[i].text));
+    }
+
+    // The core's steps, in its order, with its values.
+    const Working core = work().coreWorking();
+    const auto steps = cells(table("grdPasos"));
+    EXPECT_EQ(headings(table("grdPasos")), QStringList({"Paso", "Fórmula", "Valor", "Referencia"}));
+    ASSERT_EQ(steps.size(), core.steps().size());
+    ASSERT_GT(steps.size(), 20u);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = core.steps()[i];
+        EXPECT_EQ(steps[i][0], QString::fromUtf8(step.name.data(), static_cast<qsizetype>(step.name.size())));
+        EXPECT_EQ(steps[i][1], QString::fromUtf8(step.formula.data(), static_cast<qsizetype>(step.formula.size())));
+        EXPECT_EQ(steps[i][2].toStdString(), stepValueText(step.value, step.precision)) << i;
+        EXPECT_EQ(steps[i][3].toStdString(), step.reference) << i;
+    }
+
+    // The core's exact values, to the bit, and its causes.
+    const std::vector<Comparison> exact = work().coreComparisons();
+    const auto results = cells(table("grdResultados"));
+    ASSERT_EQ(results.size(), exact.size());
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+        EXPECT_EQ(results[i][0].toStdString(), exact[i].quantity);
+        EXPECT_EQ(std::stod(results[i][3].toStdString()), exact[i].exact) << exact[i].quantity;
+        EXPECT_EQ(results[i][8].toStdString(), exact[i].cause);
+    }
+
+    // The results the work window shows.
+    for (const ShownAt& shown : work().shown) {
+        const auto rows = cells(table(shown.table));
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const auto& r) { return r[0] == QString::fromUtf8(shown.row); });
+        ASSERT_NE(row, rows.end()) << shown.row;
+        const QString onScreen = control<QLineEdit>(work().id, shown.field)->text();
+        EXPECT_EQ((*row)[static_cast<std::size_t>(shown.column)].toDouble(), onScreen.toDouble())
+            << shown.row << " against " << shown.field << " " << onScreen.toStdString();
+    }
+}
+
+TEST_P(WorkingTest, ARefusalAndResetEachLeaveNoWorkingOnScreen) {
+    openTheTypicalWorking();
+    QPointer<working::Window> first = working();
+    type(work().refusing);
+    calcular();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    settle();
+    EXPECT_TRUE(first.isNull()) << "closed by the refusal";
+    EXPECT_EQ(working(), nullptr);
+
+    typeTypicalRequest();
+    calcular();
+    click(work().id, work().ver);
+    QPointer<working::Window> second = working();
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isVisible());
+    click(work().id, work().reset);
+    EXPECT_TRUE(second.isNull()) << "closed by Reset";
+    EXPECT_EQ(working(), nullptr);
+    EXPECT_FALSE(ver()->isEnabled());
+}
+
+TEST_P(WorkingTest, ANewCalcularRefreshesTheOneWorkingWindow) {
+    openTheTypicalWorking();
+    QPointer<working::Window> open = working();
+    const auto before = cells(table("grdPasos"));
+    click(work().id, work().ver);  // a second press brings the same window forward
+    EXPECT_EQ(working(), open.data());
+    EXPECT_EQ(self()->findChildren<working::Window*>().size(), 1);
+
+    // The second station, the northing or the latitude one unit more.
+    Entry changed = work().typical[work().id == WindowId::utmtolatlong ? 1 : 0];
+    const std::string more = std::to_string(std::stoi(changed.text) + 1);
+    changed.text = more.c_str();
+    type(changed);
+    calcular();
+    ASSERT_TRUE(messages.shown.empty());
+    EXPECT_EQ(working(), open.data());
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_NE(cells(table("grdPasos")), before);
+    const auto input = cells(table("grdDatos"));
+    EXPECT_TRUE(std::any_of(input.begin(), input.end(),
+                            [&](const auto& row) { return row[1] == "«" + QString::fromStdString(more) + "»"; }));
+}
+
+TEST_P(WorkingTest, CopiarPutsTabSeparatedRowsOnTheClipboard) {
+    openTheTypicalWorking();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(working()->findChild<QPushButton*>("cmdCopiar"), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied.toStdString(), expectedClipboard());
+
+    const QStringList lines = copied.split('\n');
+    EXPECT_EQ(lines[0], QString::fromUtf8(work().title));
+    EXPECT_TRUE(lines.contains("Paso\tFórmula\tValor\tReferencia"));
+    // Each step a row of four cells, in the table's order.
+    const auto steps = cells(table("grdPasos"));
+    const int first = static_cast<int>(lines.indexOf("Paso\tFórmula\tValor\tReferencia")) + 1;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const QStringList row = lines[first + static_cast<int>(i)].split('\t');
+        ASSERT_EQ(row.size(), 4) << i;
+        EXPECT_EQ(row[0], steps[i][0]);
+        EXPECT_EQ(row[2], steps[i][2]);
+    }
+}
+
+TEST_P(WorkingTest, GuardarWritesTheSameRowsAsUtf8Csv) {
+    openTheTypicalWorking();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ChosenFile chosen(folder.filePath("cálculo.csv"));
+    working()->setSaveFileChoice(chosen);
+    QTest::mouseClick(working()->findChild<QPushButton*>("cmdGuardar"), Qt::LeftButton);
+
+    EXPECT_TRUE(chosen.offered.endsWith(QString::fromUtf8(work().suggestedFile))) << chosen.offered.toStdString();
+    EXPECT_TRUE(messages.shown.empty());
+    QFile file(folder.filePath("cálculo.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_EQ(written.toStdString(), working::commaSeparated(working()->rows()));
+    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(written.contains(QString::fromUtf8(work().title).toUtf8() + "\r\n"));
+    EXPECT_TRUE(written.contains("\r\nPaso,Fórmula,Valor,Referencia\r\n"));
+}
+
+// Permissions do not stop root: while a write must fail, the thread's file
+// system user becomes "nobody", which takes away root's right to override
+// them (setfsuid(2)).
+class FileRightsOfNobody {
+public:
+    FileRightsOfNobody() : previous_(geteuid() == 0 ? setfsuid(65534) : -1) {}
+    ~FileRightsOfNobody() {
+        if (previous_ >= 0) setfsuid(static_cast<uid_t>(previous_));
+    }
+    FileRightsOfNobody(const FileRightsOfNobody&) = delete;
+    FileRightsOfNobody& operator=(const FileRightsOfNobody&) = delete;
+
+private:
+    int previous_;
+};
+
+TEST_P(WorkingTest, AWriteIntoAReadOnlyFolderSaysSoAndLosesNothing) {
+    openTheTypicalWorking();
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const QString folder = scratch.filePath("solo-lectura");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + "/calculo.csv";
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("antes\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup));
+    const auto before = cells(table("grdPasos"));
+
+    ChosenFile chosen(path);
+    working()->setSaveFileChoice(chosen);
+    {
+        const FileRightsOfNobody nobody;
+        QTest::mouseClick(working()->findChild<QPushButton*>("cmdGuardar"), Qt::LeftButton);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].window, "working");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(messages.shown[0].title, "Error al guardar");
+    EXPECT_NE(messages.shown[0].prompt.find("No se pudo guardar el cálculo en «" + path.toStdString() + "»"),
+              std::string::npos)
+        << messages.shown[0].prompt;
+    // The working stays on screen, and the file that was there is whole.
+    ASSERT_NE(working(), nullptr);
+    EXPECT_TRUE(working()->isVisible());
+    EXPECT_EQ(cells(table("grdPasos")), before);
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "antes\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"calculo.csv"})) << "no temporary file left";
+}
+
+TEST_P(WorkingTest, ACancelledChoiceWritesNothingAndSaysNothing) {
+    openTheTypicalWorking();
+    ChosenFile cancelled{QString()};
+    working()->setSaveFileChoice(cancelled);
+    QTest::mouseClick(working()->findChild<QPushButton*>("cmdGuardar"), Qt::LeftButton);
+    EXPECT_FALSE(cancelled.offered.isEmpty());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(working()->isVisible());
+}
+
+TEST_P(WorkingTest, CerrarEscAndTheFrameCloseIt) {
+    openTheTypicalWorking();
+    const std::function<void(working::Window*)> closings[] = {
+        [](working::Window* w) { QTest::mouseClick(w->findChild<QPushButton*>("cmdCerrar"), Qt::LeftButton); },
+        [](working::Window* w) { QTest::keyClick(w, Qt::Key_Escape); },
+        [](working::Window* w) { w->close(); },
+    };
+    for (const auto& close : closings) {
+        click(work().id, work().ver);
+        QPointer<working::Window> open = working();
+        ASSERT_FALSE(open.isNull());
+        close(open);
+        settle();
+        EXPECT_TRUE(open.isNull());
+        EXPECT_TRUE(ver()->isEnabled()) << "the results are still on screen";
+        EXPECT_TRUE(self()->isVisible());
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The button where the layout left room: no control moves for it, it covers
+// none, its caption fits with the font used here, and it comes last in the
+// focus order, with an access key.
+TEST_P(WorkingTest, ButtonFitsItsPlaceComesLastInTheFocusOrderAndHasAnAccessKey) {
+    openFromTheMenu();
+    QPushButton* button = ver();
+    EXPECT_EQ(button->text(), "&Ver el cálculo");
+    EXPECT_EQ(button->accessibleDescription(), work().ver);
+    const TwipRect& at = work().at;
+    EXPECT_EQ(button->geometry(), QRect(at.left / 15, at.top / 15, at.width / 15, at.height / 15));
+    EXPECT_TRUE(self()->rect().contains(button->geometry()));
+    if (work().frame) {
+        EXPECT_TRUE(control<QWidget>(work().id, work().frame)->geometry().contains(button->geometry()));
+    }
+    for (QWidget* other : self()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == button || other->objectName() == QString::fromLatin1(work().frame ? work().frame : "")) continue;
+        if (other->objectName().startsWith("Frame") && other->geometry().contains(button->geometry())) continue;
+        EXPECT_FALSE(other->geometry().intersects(button->geometry())) << other->objectName().toStdString();
+    }
+    EXPECT_EQ(self()->childAt(button->geometry().center()), button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(QString::fromUtf8("Ver el cálculo")), contents.width());
+
+    typeTypicalRequest();
+    calcular();
+    ASSERT_TRUE(button->isEnabled());
+    QWidget* before = control<QWidget>(work().id, work().beforeInFocus);
+    before->setFocus();
+    QTest::keyClick(self()->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(self()->focusWidget(), button);
+    QTest::keyClick(self()->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(self()->focusWidget()->objectName(), work().afterInFocus);
+
+    self()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(self()));
+    QTest::keyClick(self(), Qt::Key_V, Qt::AltModifier);
+    // An access key presses its button as a click drawn for a moment.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return working() != nullptr; }, 2000)) << "Alt+V";
+    ASSERT_NE(working(), nullptr);
+    EXPECT_TRUE(working()->isVisible());
+}
+
+// Readable at a glance: values right-aligned in a fixed-width face, names and
+// formulas in the windows' face; the window resizes and its tables scroll;
+// every control says what it is.
+TEST_P(WorkingTest, ValuesLineUpTheWindowResizesAndEveryControlIsNamed) {
+    openTheTypicalWorking();
+    QTableWidget* steps = table("grdPasos");
+    for (int r = 0; r < steps->rowCount(); ++r) {
+        // Names and formulas in the table's face, values in their own.
+        EXPECT_FALSE(steps->item(r, 0)->data(Qt::FontRole).isValid()) << r;
+        EXPECT_FALSE(steps->item(r, 1)->data(Qt::FontRole).isValid()) << r;
+        const QTableWidgetItem* value = steps->item(r, 2);
+        EXPECT_TRUE(QFontInfo(value->font()).fixedPitch()) << r;
+        EXPECT_EQ(value->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << r;
+        EXPECT_FALSE(value->flags() & Qt::ItemIsEditable);
+    }
+    EXPECT_EQ(steps->font().family(), self()->font().family());
+    EXPECT_FALSE(QFontInfo(steps->font()).fixedPitch());
+
+    working::Window* w = working();
+    EXPECT_NE(w->minimumSize(), w->maximumSize());
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(w->isModal());
+    w->resize(640, 420);
+    QApplication::processEvents();
+    EXPECT_GT(steps->verticalScrollBar()->maximum(), 0) << "the steps scroll in a small window";
+    w->resize(1400, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(steps->height(), 400) << "and grow with a large one";
+
+    for (QTableWidget* grid : w->findChildren<QTableWidget*>()) {
+        EXPECT_FALSE(grid->accessibleName().isEmpty()) << grid->objectName().toStdString();
+        EXPECT_EQ(grid->accessibleDescription(), grid->objectName());
+    }
+    for (QPushButton* button : w->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->text().isEmpty());
+        EXPECT_EQ(button->accessibleDescription(), button->objectName());
+    }
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+        EXPECT_EQ(label->accessibleDescription(), label->objectName());
+    }
+    QStringList buttons;
+    for (const char* name : {"cmdCopiar", "cmdGuardar", "cmdCerrar"}) {
+        buttons << w->findChild<QPushButton*>(name)->text().remove('&');
+    }
+    EXPECT_EQ(buttons, QStringList({"Copiar", "Guardar…", "Cerrar"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkWindows, WorkingTest, ::testing::ValuesIn(workWindows),
+                         [](const auto& row) { return std::string(row.param->name); });
+
+// The conversion windows are destroyed on their way back to the menu, their
+// working windows with them.
+class WorkingLifetimeTest : public ProgramTest {};
+
+TEST_F(WorkingLifetimeTest, TheWorkingGoesWithAConversionWindow) {
+    for (const bool byFrame : {false, true}) {
+        click(WindowId::Form1, "Command1");
+        ProgramWindow* conversion = window(WindowId::latlongtoutm);
+        const std::pair<const char*, const char*> typed[] = {
+            {"Text1", "24"}, {"Text2", "30"}, {"Text7", "-104"}, {"Text8", "40"}};
+        for (const auto& [field, text] : typed) typeInto(conversion->findChild<QLineEdit*>(field), text);
+        conversion->findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
+        click(WindowId::latlongtoutm, "Command1");
+        click(WindowId::latlongtoutm, "Command6");
+        QPointer<working::Window> open = conversion->findChild<working::Window*>();
+        ASSERT_FALSE(open.isNull());
+        ASSERT_TRUE(open->isVisible());
+
+        if (byFrame) {
+            conversion->close();
+        } else {
+            click(WindowId::latlongtoutm, "Command4");
+        }
+        settle();
+        EXPECT_EQ(window(WindowId::latlongtoutm), nullptr);
+        EXPECT_TRUE(open.isNull());
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            EXPECT_EQ(qobject_cast<working::Window*>(top), nullptr) << "left behind";
+        }
+        EXPECT_TRUE(window(WindowId::Form1)->isVisible());
+    }
+}
+
+// The distance window is only hidden: its working hides with it and comes
+// back with it, and its button stays enabled since its results stay.
+TEST_F(WorkingLifetimeTest, TheDistanceWindowsWorkingHidesAndComesBackWithIt) {
+    click(WindowId::Form1, "Command3");
+    ProgramWindow* distance = window(WindowId::calculate);
+    const char* stations[] = {"19", "26", "0", "-99", "8", "0", "20", "40", "0", "-103", "20", "0"};
+    for (int i = 0; i < 12; ++i) typeInto(distance->findChild<QLineEdit*>(QString("Text%1").arg(i + 1)), stations[i]);
+    click(WindowId::calculate, "Command1");
+    click(WindowId::calculate, "Command5");
+    QPointer<working::Window> open = distance->findChild<working::Window*>();
+    ASSERT_FALSE(open.isNull());
+    const auto steps = cells(open->findChild<QTableWidget*>("grdPasos"));
+
+    click(WindowId::calculate, "Command3");  // "Regresar"
+    EXPECT_FALSE(distance->isVisible());
+    ASSERT_FALSE(open.isNull());
+    EXPECT_FALSE(open->isVisible());
+    EXPECT_TRUE(window(WindowId::Form1)->isVisible());
+
+    click(WindowId::Form1, "Command3");
+    EXPECT_EQ(window(WindowId::calculate), distance);
+    ASSERT_FALSE(open.isNull());
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_EQ(cells(open->findChild<QTableWidget*>("grdPasos")), steps);
+    EXPECT_TRUE(distance->findChild<QPushButton*>("Command5")->isEnabled());
+
+    // Closed before "Regresar", it stays closed after.
+    open->close();
+    settle();
+    click(WindowId::calculate, "Command3");
+    click(WindowId::Form1, "Command3");
+    EXPECT_EQ(distance->findChild<working::Window*>(), nullptr);
+    EXPECT_TRUE(distance->findChild<QPushButton*>("Command5")->isEnabled());
+}
+
+}  // namespace
+}  // namespace tirasol::testing

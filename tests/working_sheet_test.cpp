@@ -1,0 +1,275 @@
+// The working of each work window as text cells, without widgets: the fields
+// as read, the steps in the computation's order, the results beside the core's
+// exact values; and the same cells as clipboard rows and as a CSV file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <variant>
+
+#include "core/conventions.h"
+#include "windows/calculate/explanation.h"
+#include "windows/latlongtoutm/explanation.h"
+#include "windows/utmtolatlong/explanation.h"
+
+namespace tirasol::working {
+namespace {
+
+using Rows = std::vector<Row>;
+
+// ---------------------------------------------------------------------------
+// Clipboard rows and CSV.
+
+struct Quoting {
+    const char* why;
+    Rows rows;
+    std::string tabs;
+    std::string csv;  // after the byte-order mark
+};
+
+void PrintTo(const Quoting& row, std::ostream* out) { *out << row.why; }
+
+class QuotingTest : public ::testing::TestWithParam<Quoting> {};
+
+TEST_P(QuotingTest, TabsForTheClipboardAndRfc4180ForTheFile) {
+    const Quoting& row = GetParam();
+    EXPECT_EQ(tabSeparated(row.rows), row.tabs);
+    EXPECT_EQ(commaSeparated(row.rows), "\xEF\xBB\xBF" + row.csv);
+}
+
+const Quoting quotings[] = {
+    {"PlainCellsAsTheyAre", {{"Paso", "Valor"}, {"N", "6381836.6"}}, "Paso\tValor\nN\t6381836.6\n",
+     "Paso,Valor\r\nN,6381836.6\r\n"},
+    {"BlankRowsAndRowsOfOneCellStay", {{"Cálculo"}, {}, {"a", "b"}}, "Cálculo\n\na\tb\n", "Cálculo\r\n\r\na,b\r\n"},
+    {"EmptyCellsKeepTheirPlace", {{"", "x", ""}}, "\tx\t\n", ",x,\r\n"},
+    // A formula or a sentence with a comma, and a typed text with quotes.
+    {"CommaQuotedInTheFileOnly", {{"λ0 = ((zona − 1) × 6) − 177, zona 13"}}, "λ0 = ((zona − 1) × 6) − 177, zona 13\n",
+     "\"λ0 = ((zona − 1) × 6) − 177, zona 13\"\r\n"},
+    {"DoubleQuotesDoubled", {{"«2\"»", "x"}}, "«2\"»\tx\n", "\"«2\"\"»\",x\r\n"},
+    // A text pasted into a field can hold a tab or a line end: in the
+    // clipboard it would split the cell, in the file it is quoted.
+    {"TabInACell", {{"a\tb", "c"}}, "a b\tc\n", "a\tb,c\r\n"},
+    {"LineEndsInACell", {{"a\r\nb"}}, "a  b\n", "\"a\r\nb\"\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cells, QuotingTest, ::testing::ValuesIn(quotings),
+                         [](const auto& row) { return std::string(row.param.why); });
+
+TEST(NumberCell, FiniteValuesAsHeldAndNoInfOrNanWords) {
+    EXPECT_EQ(numberCell(24.5), "24.5");
+    EXPECT_EQ(numberCell(0.1), "0.10000000000000001");  // 17 digits: the double itself
+    EXPECT_EQ(numberCell(2709470.75, Precision::Single), "2709470.75");
+    EXPECT_EQ(numberCell(static_cast<double>(0.1f), Precision::Single), "0.100000001");
+    EXPECT_EQ(numberCell(std::numeric_limits<double>::infinity()), "∞");
+    EXPECT_EQ(numberCell(-std::numeric_limits<double>::infinity()), "−∞");
+    EXPECT_EQ(numberCell(std::numeric_limits<double>::quiet_NaN()), "indefinido");
+}
+
+// Results in the shortest digits of their double, as the windows show them;
+// differences in fixed decimals by unit.
+TEST(ComparisonTable, DifferencesInFixedDecimalsAndNoValueWhereTheProgramGivesNone) {
+    Explanation explanation;
+    explanation.comparisons = {
+        {"Norte", "m", 2709470.75, 2709470.66460, {{0.0854, "m"}}, "causa"},
+        {"Distancia", "km", 64.923768936, 64.9, {{23.768936, "m"}, {0.36623, "‰"}}, ""},
+        {"Azimut", "°", std::numeric_limits<double>::quiet_NaN(), 328.85, {}, "sin azimut"},
+        {"Latitud", "°", 24.5, 24.5, {{-0.00000001, "″"}, {-0.0000003, "m"}}, ""},
+    };
+    const Table table = comparisonTable(explanation);
+    ASSERT_EQ(table.columns.size(), 9u);
+    const Rows expected{
+        {"Norte", "m", "2709470.75", "2709470.6646", "0.0854", "m", "", "", "causa"},
+        {"Distancia", "km", "64.923768936", "64.9", "23.7689", "m", "0.3662", "‰", ""},
+        {"Azimut", "°", "—", "328.85", "", "", "", "", "sin azimut"},
+        // A difference that rounds to zero shows no minus sign.
+        {"Latitud", "°", "24.5", "24.5", "0.0000", "″", "0.0000", "m", ""},
+    };
+    EXPECT_EQ(table.rows, expected);
+}
+
+// ---------------------------------------------------------------------------
+// Each work window's typical request.
+
+[[nodiscard]] std::vector<std::string> column(const Table& table, std::size_t index) {
+    std::vector<std::string> cells;
+    for (const Row& row : table.rows) cells.push_back(row.at(index));
+    return cells;
+}
+
+// The steps table holds the working of "Calcular", step for step.
+void expectStepsOf(const Explanation& explanation, const Working& working) {
+    const Table steps = stepsTable(explanation);
+    ASSERT_EQ(steps.rows.size(), working.steps().size());
+    for (std::size_t i = 0; i < steps.rows.size(); ++i) {
+        const Step& step = working.steps()[i];
+        EXPECT_EQ(steps.rows[i], (Row{std::string(step.name), std::string(step.formula),
+                                      stepValueText(step.value, step.precision), std::string(step.reference)}))
+            << "step " << i;
+    }
+}
+
+void expectComparisons(const Explanation& explanation, const std::vector<Comparison>& core) {
+    const Table table = comparisonTable(explanation);
+    ASSERT_EQ(table.rows.size(), core.size());
+    for (std::size_t i = 0; i < core.size(); ++i) {
+        EXPECT_EQ(table.rows[i][0], core[i].quantity);
+        // The very double of the core.
+        EXPECT_EQ(std::stod(table.rows[i][3]), core[i].exact) << core[i].quantity;
+        EXPECT_EQ(table.rows[i][8], core[i].cause);
+    }
+}
+
+TEST(Explain, GeoToUtmFromTheFieldsToTheExactProjection) {
+    const latlongtoutm::Texts texts{{"24", "30", "0"}, {"-104", "40", "0"}, "  13"};
+    const auto explanation = latlongtoutm::explain(texts);
+    ASSERT_TRUE(explanation);
+    EXPECT_EQ(explanation->title, "Cálculo: de Latitud/Longitud a UTM");
+
+    const Table input = inputTable(*explanation);
+    const Rows expectedInput{
+        {"Latitud, grados", "«24»", "24"},    {"Latitud, minutos", "«30»", "30"},  {"Latitud, segundos", "«0»", "0"},
+        {"Longitud, grados", "«-104»", "-104"}, {"Longitud, minutos", "«40»", "40"}, {"Longitud, segundos", "«0»", "0"},
+        {"Zona UTM", "«  13»", "13"},
+    };
+    EXPECT_EQ(input.rows, expectedInput);
+
+    Working working;
+    const auto outcome = latlongtoutm::calcular(texts, '.', working);
+    expectStepsOf(*explanation, working);
+    const auto& results = std::get<latlongtoutm::Results>(outcome);
+    const Table steps = stepsTable(*explanation);
+    EXPECT_EQ(steps.rows.back(), (Row{"Norte mostrado (m)", "piso(N × 100 + 0.5) / 100", "2709470.75", ""}));
+
+    expectComparisons(*explanation, compareGeoToUtm(results.point, 13, 533772.13, 2709470.75));
+    const Table comparisons = comparisonTable(*explanation);
+    EXPECT_EQ(column(comparisons, 2), (std::vector<std::string>{"533772.13", "2709470.75"}));
+}
+
+TEST(Explain, UtmToGeoFromTheFieldsToTheCutSeconds) {
+    const utmtolatlong::Texts texts{"533772.13", "2709470.75", "   13"};
+    const auto explanation = utmtolatlong::explain(texts);
+    ASSERT_TRUE(explanation);
+    EXPECT_EQ(explanation->title, "Cálculo: de UTM a Latitud/Longitud");
+    EXPECT_EQ(inputTable(*explanation).rows,
+              (Rows{{"Este (metros)", "«533772.13»", "533772.13"},
+                    {"Norte (metros)", "«2709470.75»", "2709470.75"},
+                    {"Zona UTM", "«   13»", "13"}}));
+
+    Working working;
+    const auto outcome = utmtolatlong::calcular(texts, working);
+    expectStepsOf(*explanation, working);
+    const auto& results = std::get<utmtolatlong::Results>(outcome);
+    expectComparisons(*explanation, compareUtmToGeo(results.utm, results.point, results.latitude, results.longitude));
+    // The angles shown, -104 39 59, as decimal degrees.
+    EXPECT_EQ(std::stod(comparisonTable(*explanation).rows[3][2]), westDmsToDegrees({-104, 39, 59}));
+}
+
+TEST(Explain, DistanceWithTheEllipsoidAsChosen) {
+    calculate::Texts texts;
+    const char* fields[12] = {"24", "30", "0", "-104", "40", "0", "25", "0", "0", "-105", "0", "0"};
+    for (int i = 0; i < 12; ++i) texts.fields[i] = fields[i];
+    for (const Ellipsoid* ellipsoid : {&wgs84Grs80, &clarke1866}) {
+        const auto explanation = calculate::explain(texts, *ellipsoid);
+        ASSERT_TRUE(explanation);
+        EXPECT_EQ(explanation->title, "Cálculo: distancia y azimut");
+        const Table input = inputTable(*explanation);
+        ASSERT_EQ(input.rows.size(), 13u);
+        EXPECT_EQ(input.rows[3], (Row{"Primera estación, longitud, grados", "«-104»", "-104"}));
+        EXPECT_EQ(input.rows[12],
+                  (Row{"Elipsoide", ellipsoid == &wgs84Grs80 ? "«WGS84 / GRS80»" : "«Clarke 1866»", ""}));
+
+        Working working;
+        const auto outcome = calculate::calcular(texts, *ellipsoid, '.', working);
+        expectStepsOf(*explanation, working);
+        const auto& results = std::get<calculate::Results>(outcome);
+        expectComparisons(*explanation,
+                          compareDistanceAzimuth(results.first, results.second, *ellipsoid, results.value));
+        EXPECT_EQ(column(comparisonTable(*explanation), 2)[0], results.text13);
+        EXPECT_EQ(column(comparisonTable(*explanation), 2)[1], results.text14);
+    }
+}
+
+TEST(Explain, NoWorkingForRefusedTexts) {
+    EXPECT_FALSE(latlongtoutm::explain({{"00", "00", "00"}, {"00", "00", "00"}, ""}));
+    EXPECT_FALSE(utmtolatlong::explain({"533772.13", "0.0000", "   13"}));
+    calculate::Texts untouched;
+    for (auto& field : untouched.fields) field = "00";
+    EXPECT_FALSE(calculate::explain(untouched, wgs84Grs80));
+}
+
+// The sheet that "Copiar" and "Guardar…" write: the title, the three tables
+// under their captions and headings, then the sources.
+TEST(Sheet, TitleThenEachTableUnderItsCaptionThenTheSources) {
+    const auto explanation = latlongtoutm::explain({{"24", "30", "0"}, {"-104", "40", "0"}, "  13"});
+    ASSERT_TRUE(explanation);
+    const Rows rows = sheet(*explanation);
+    const Table tables[] = {inputTable(*explanation), stepsTable(*explanation), comparisonTable(*explanation)};
+
+    Rows expected{{"Cálculo: de Latitud/Longitud a UTM"}};
+    for (const Table& table : tables) {
+        expected.emplace_back();
+        expected.push_back({std::string(table.caption)});
+        Row headings;
+        for (const Column& c : table.columns) headings.emplace_back(c.heading);
+        expected.push_back(headings);
+        expected.insert(expected.end(), table.rows.begin(), table.rows.end());
+    }
+    expected.emplace_back();
+    expected.push_back({"Ecuaciones", std::string(snyderReference)});
+    expected.push_back({"Valores exactos", std::string(explanation->exactSource)});
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(rows[3], (Row{"Campo", "Texto", "Número"}));
+}
+
+// Inputs that "Calcular" accepts however odd: no cell may say "inf" or "nan",
+// and the exact reference must come back.
+struct Odd {
+    const char* why;
+    int window;  // 0 geographic to UTM, 1 UTM to geographic, 2 distance
+    std::vector<const char*> texts;
+};
+
+void PrintTo(const Odd& odd, std::ostream* out) { *out << odd.why; }
+
+class OddInputTest : public ::testing::TestWithParam<Odd> {};
+
+TEST_P(OddInputTest, EveryCellIsANumberOrWords) {
+    const Odd& odd = GetParam();
+    const auto& t = odd.texts;
+    std::optional<Explanation> explanation;
+    if (odd.window == 0) {
+        explanation = latlongtoutm::explain({{t[0], t[1], t[2]}, {t[3], t[4], t[5]}, t[6]});
+    } else if (odd.window == 1) {
+        explanation = utmtolatlong::explain({t[0], t[1], t[2]});
+    } else {
+        calculate::Texts texts;
+        for (std::size_t i = 0; i < 12; ++i) texts.fields[i] = t[i];
+        explanation = calculate::explain(texts, clarke1866);
+    }
+    ASSERT_TRUE(explanation) << "refused";
+    for (const Row& row : sheet(*explanation)) {
+        for (const std::string& cell : row) {
+            for (const char* word : {"inf", "nan", "NaN", "Inf"}) {
+                EXPECT_EQ(cell.find(word), std::string::npos) << cell;
+            }
+        }
+    }
+}
+
+const Odd odds[] = {
+    {"LatitudeNearThePole", 0, {"89", "59", "59.99", "-104", "40", "0", "  13"}},
+    {"PointFarFromItsZone", 0, {"24", "30", "0", "-179", "0", "0", "  18"}},
+    {"AbsurdNegativeMinutesThatStillProject", 0, {"24", "30", "0", "-104", "-1e6", "0", "  13"}},
+    {"NegativeGridValues", 1, {"-533772.13", "-2709470.75", "   13"}},
+    {"GridFarBeyondTheZone", 1, {"5e7", "1e7", "   10"}},
+    {"EqualLatitudesNoAzimuth", 2, {"19", "26", "0", "-99", "8", "0", "19", "26", "0", "-103", "20", "0"}},
+    {"SameStationTwice", 2, {"19", "26", "0", "-99", "8", "0", "19", "26", "0", "-99", "8", "0"}},
+    {"NearlyAntipodal", 2, {"89", "0", "0", "-1", "0", "0", "1", "0", "0", "-179", "59", "59"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Accepted, OddInputTest, ::testing::ValuesIn(odds),
+                         [](const auto& row) { return std::string(row.param.why); });
+
+}  // namespace
+}  // namespace tirasol::working

@@ -1,0 +1,37 @@
+#include "windows/latlongtoutm/explanation.h"
+
+#include <utility>
+#include <variant>
+
+namespace tirasol::latlongtoutm {
+
+std::optional<working::Explanation> explain(const Texts& texts) {
+    Working steps;
+    // The decimal mark only changes the texts of the results, which the
+    // working does not show: its values are the numbers themselves.
+    const auto outcome = calcular(texts, '.', steps);
+    const auto* results = std::get_if<Results>(&outcome);
+    if (!results) return std::nullopt;
+
+    const Numbers numbers = readTexts(texts);
+    std::vector<working::ReadField> input{
+        {"Latitud, grados", std::string(texts.latitude[0]), numbers.latitude.degrees},
+        {"Latitud, minutos", std::string(texts.latitude[1]), numbers.latitude.minutes},
+        {"Latitud, segundos", std::string(texts.latitude[2]), numbers.latitude.seconds},
+        {"Longitud, grados", std::string(texts.longitude[0]), numbers.longitude.degrees},
+        {"Longitud, minutos", std::string(texts.longitude[1]), numbers.longitude.minutes},
+        {"Longitud, segundos", std::string(texts.longitude[2]), numbers.longitude.seconds},
+        {"Zona UTM", std::string(texts.zone), numbers.zone},
+    };
+    return working::Explanation{
+        "Cálculo: de Latitud/Longitud a UTM",
+        "calculo_latlong_utm.csv",
+        "GeographicLib (C. F. F. Karney): proyección transversa de Mercator exacta con k0 = 0.9996 sobre el "
+        "elipsoide Clarke 1866 del programa.",
+        std::move(input),
+        std::move(steps),
+        compareGeoToUtm(results->point, numbers.zone, results->shownEasting, results->shownNorthing),
+    };
+}
+
+}  // namespace tirasol::latlongtoutm

@@ -1,0 +1,31 @@
+#include "windows/utmtolatlong/explanation.h"
+
+#include <utility>
+#include <variant>
+
+namespace tirasol::utmtolatlong {
+
+std::optional<working::Explanation> explain(const Texts& texts) {
+    Working steps;
+    const auto outcome = calcular(texts, steps);
+    const auto* results = std::get_if<Results>(&outcome);
+    if (!results) return std::nullopt;
+
+    const Numbers numbers = readTexts(texts);
+    std::vector<working::ReadField> input{
+        {"Este (metros)", std::string(texts.easting), numbers.easting},
+        {"Norte (metros)", std::string(texts.northing), numbers.northing},
+        {"Zona UTM", std::string(texts.zone), numbers.zone},
+    };
+    return working::Explanation{
+        "Cálculo: de UTM a Latitud/Longitud",
+        "calculo_utm_latlong.csv",
+        "GeographicLib (C. F. F. Karney): inversa exacta de la proyección transversa de Mercator con k0 = 0.9996 "
+        "sobre el elipsoide Clarke 1866 del programa.",
+        std::move(input),
+        std::move(steps),
+        compareUtmToGeo(results->utm, results->point, results->latitude, results->longitude),
+    };
+}
+
+}  // namespace tirasol::utmtolatlong

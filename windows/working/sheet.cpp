@@ -1,0 +1,152 @@
+#include "windows/working/sheet.h"
+
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+namespace tirasol::working {
+namespace {
+
+// A difference in a fixed number of decimals by its unit: a tenth of a
+// millimetre, a ten-thousandth of an arc-second or of a per mille, and for
+// degrees 1e-7° (about a centimetre). A full stop for the mark and no "-0".
+[[nodiscard]] int differenceDecimals(std::string_view unit) {
+    if (unit == "°") return 7;
+    return 4;
+}
+
+[[nodiscard]] std::string fixedCell(double value, int decimals) {
+    if (!std::isfinite(value)) return numberCell(value);
+    char text[400];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    std::string written(text, result.ptr);
+    if (written.starts_with('-') && written.find_first_not_of("-0.") == std::string::npos) written.erase(0, 1);
+    return written;
+}
+
+// A value the program does not give (the azimuth of stations with equal
+// latitudes or longitudes).
+constexpr std::string_view none = "—";
+
+// A result or an exact value: the shortest digits that read back to the very
+// double, so that a result reads as its window shows it ("64.923768936", not
+// the seventeen digits "64.923768936000002" of the same double).
+[[nodiscard]] std::string resultCell(double value) {
+    if (!std::isfinite(value)) return numberCell(value);
+    char text[40];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::string numberCell(double value, Precision precision) {
+    if (std::isnan(value)) return "indefinido";
+    if (std::isinf(value)) return value > 0 ? "∞" : "−∞";
+    return stepValueText(value, precision);
+}
+
+Table inputTable(const Explanation& explanation) {
+    Table table{"Datos leídos", {{"Campo"}, {"Texto"}, {"Número", true}}, {}};
+    for (const ReadField& field : explanation.input) {
+        table.rows.push_back({std::string(field.name), "«" + field.text + "»",
+                              field.number ? numberCell(*field.number) : std::string()});
+    }
+    return table;
+}
+
+Table stepsTable(const Explanation& explanation) {
+    Table table{"Pasos del cálculo", {{"Paso"}, {"Fórmula"}, {"Valor", true}, {"Referencia"}}, {}};
+    for (const Step& step : explanation.working.steps()) {
+        table.rows.push_back({std::string(step.name), std::string(step.formula),
+                              numberCell(step.value, step.precision), std::string(step.reference)});
+    }
+    return table;
+}
+
+Table comparisonTable(const Explanation& explanation) {
+    Table table{"Resultados y valores exactos",
+                {{"Resultado"},
+                 {"Unidad"},
+                 {"Programa", true},
+                 {"Exacto", true},
+                 {"Programa − exacto", true},
+                 {"Unidad"},
+                 {"Programa − exacto", true},
+                 {"Unidad"},
+                 {"Causa conocida"}},
+                {}};
+    for (const Comparison& comparison : explanation.comparisons) {
+        const bool given = !comparison.differences.empty();
+        Row row{std::string(comparison.quantity), std::string(comparison.unit),
+                given ? resultCell(comparison.program) : std::string(none), resultCell(comparison.exact)};
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (i < comparison.differences.size()) {
+                const Difference& difference = comparison.differences[i];
+                row.push_back(fixedCell(difference.value, differenceDecimals(difference.unit)));
+                row.emplace_back(difference.unit);
+            } else {
+                row.emplace_back();
+                row.emplace_back();
+            }
+        }
+        row.push_back(comparison.cause);
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+std::vector<Row> sources(const Explanation& explanation) {
+    return {{"Ecuaciones", std::string(snyderReference)}, {"Valores exactos", std::string(explanation.exactSource)}};
+}
+
+std::vector<Row> sheet(const Explanation& explanation) {
+    std::vector<Row> rows{{std::string(explanation.title)}};
+    for (const Table& table : {inputTable(explanation), stepsTable(explanation), comparisonTable(explanation)}) {
+        rows.emplace_back();
+        rows.push_back({std::string(table.caption)});
+        Row headings;
+        for (const Column& column : table.columns) headings.emplace_back(column.heading);
+        rows.push_back(std::move(headings));
+        rows.insert(rows.end(), table.rows.begin(), table.rows.end());
+    }
+    rows.emplace_back();
+    for (Row& row : sources(explanation)) rows.push_back(std::move(row));
+    return rows;
+}
+
+std::string tabSeparated(const std::vector<Row>& rows) {
+    std::string out;
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) out += '\t';
+            for (const char c : row[i]) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string commaSeparated(const std::vector<Row>& rows) {
+    std::string out = "\xEF\xBB\xBF";
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) out += ',';
+            const std::string& cell = row[i];
+            if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+                out += cell;
+                continue;
+            }
+            out += '"';
+            for (const char c : cell) {
+                if (c == '"') out += '"';
+                out += c;
+            }
+            out += '"';
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace tirasol::working

@@ -1,0 +1,84 @@
+// The working of one "Calcular" as text cells: the fields as they were read,
+// the steps of the computation, and the results beside their exact values.
+// The "Ver el cálculo" window shows these cells, "Copiar" puts them on the
+// clipboard and "Guardar…" writes them to a file, so all three say the same.
+// No widgets: plain strings in, plain strings out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/accuracy.h"
+#include "core/working.h"
+
+namespace tirasol::working {
+
+// One input of a work window as "Calcular" read it.
+struct ReadField {
+    std::string_view name;         // what it holds: "Latitud, grados"
+    std::string text;              // its text as it stood in the field
+    std::optional<double> number;  // the number taken from the text; none for a choice (the ellipsoid)
+};
+
+// Everything the working of one successful "Calcular" shows.
+struct Explanation {
+    std::string_view title;        // "Cálculo: de Latitud/Longitud a UTM"
+    std::string_view fileName;     // offered when saving: "calculo_latlong_utm.csv"
+    std::string_view exactSource;  // where the exact values come from, one Spanish sentence
+    std::vector<ReadField> input;
+    Working working;
+    std::vector<Comparison> comparisons;
+};
+
+struct Column {
+    std::string_view heading;
+    bool number = false;  // a column of numbers: right-aligned, in a fixed-width face
+};
+
+using Row = std::vector<std::string>;
+
+struct Table {
+    std::string_view caption;  // "Datos leídos"
+    std::vector<Column> columns;
+    std::vector<Row> rows;  // as many cells as columns
+};
+
+// Campo, Texto, Número: each field's text between « » (so that blanks and an
+// empty field show) and the number taken from it.
+[[nodiscard]] Table inputTable(const Explanation& explanation);
+
+// Paso, Fórmula, Valor, Referencia, in the order the computation made them.
+[[nodiscard]] Table stepsTable(const Explanation& explanation);
+
+// Resultado, Unidad, Programa, Exacto, then each difference (program minus
+// exact) with its unit, and the known cause. The values in the shortest
+// digits that read back to the same double; the differences in fixed
+// decimals by their unit.
+[[nodiscard]] Table comparisonTable(const Explanation& explanation);
+
+// Where the equations and the exact values come from: two rows of a name and
+// a sentence.
+[[nodiscard]] std::vector<Row> sources(const Explanation& explanation);
+
+// The whole working: the title; each table under its caption and its
+// headings, a blank row before each; a blank row and the sources.
+[[nodiscard]] std::vector<Row> sheet(const Explanation& explanation);
+
+// Rows for the clipboard: cells separated by tabs, each row ended by a line
+// feed, so that a spreadsheet pastes them as columns. A tab or a line end
+// inside a cell would split it, so it becomes a blank.
+[[nodiscard]] std::string tabSeparated(const std::vector<Row>& rows);
+
+// Rows as a CSV file (RFC 4180): cells separated by commas, rows ended by
+// CR LF, a cell that holds a comma, a double quote, a CR or an LF enclosed in
+// double quotes with its own double quotes doubled. It begins with the UTF-8
+// byte-order mark, by which spreadsheets tell UTF-8 from a local code page.
+[[nodiscard]] std::string commaSeparated(const std::vector<Row>& rows);
+
+// A value as the program holds it (stepValueText), and "∞", "−∞" or
+// "indefinido" where it is not a finite number.
+[[nodiscard]] std::string numberCell(double value, Precision precision = Precision::Double);
+
+}  // namespace tirasol::working

@@ -1,0 +1,293 @@
+#include "windows/working/window.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+#include "windows/common/layout.h"
+
+namespace tirasol::working {
+namespace {
+
+// A column wider than this wraps (the causes) or is cut with an ellipsis (a
+// field's text); the window can be made wider and the table scrolls.
+constexpr int widestColumn = 380;
+
+[[nodiscard]] QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QtSaveFileChoice& programSaveFileChoice() {
+    static QtSaveFileChoice choice;
+    return choice;
+}
+
+void nameControl(QWidget* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setAccessibleDescription(QString::fromLatin1(name));
+}
+
+QLabel* caption(QWidget* parent, const char* name, const Rgb* colour) {
+    auto* label = new QLabel(parent);
+    nameControl(label, name);
+    label->setFont(designFont(msSansSerifBold));
+    if (colour) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(colour->red, colour->green, colour->blue));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+void setUp(QTableWidget* grid, const char* name) {
+    nameControl(grid, name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setTextElideMode(Qt::ElideRight);
+    grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text) {
+    auto* push = new QPushButton(QString::fromUtf8(text), parent);
+    nameControl(push, name);
+    return push;
+}
+
+// The cells of `data` in `grid` under its caption, whose first letter is the
+// access key to the table: names and formulas in the window's face, numbers
+// right-aligned in a fixed-width one.
+void fill(QTableWidget* grid, const Table& data, QLabel* label) {
+    label->setText(QLatin1Char('&') + fromUtf8(data.caption));
+    label->setBuddy(grid);
+    grid->setAccessibleName(fromUtf8(data.caption));
+    grid->clear();
+    grid->setColumnCount(static_cast<int>(data.columns.size()));
+    grid->setRowCount(static_cast<int>(data.rows.size()));
+    const QFont numberFont = designFont(courierNew);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const Column& column = data.columns[static_cast<std::size_t>(c)];
+        auto* heading = new QTableWidgetItem(fromUtf8(column.heading));
+        if (column.number) heading->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->setHorizontalHeaderItem(c, heading);
+    }
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const Row& row = data.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < grid->columnCount() && c < static_cast<int>(row.size()); ++c) {
+            auto* cell = new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (data.columns[static_cast<std::size_t>(c)].number) {
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                cell->setFont(numberFont);
+            } else {
+                cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            grid->setItem(r, c, cell);
+        }
+    }
+    grid->resizeColumnsToContents();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        grid->setColumnWidth(c, std::min(grid->columnWidth(c), widestColumn));
+    }
+    grid->resizeRowsToContents();
+}
+
+}  // namespace
+
+// A table of few rows that shows them all, without scroll bars: as tall as
+// its rows, and either as wide as its columns (the fields) or with its last
+// column taking the width the others leave (the causes, which wrap, so their
+// rows follow that width). The window is never narrower than it.
+class FittedTable final : public QTableWidget {
+public:
+    FittedTable(QWidget* parent, const char* name, bool lastColumnFills)
+        : QTableWidget(parent), fills_(lastColumnFills) {
+        setUp(this, name);
+        setWordWrap(fills_);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        verticalHeader()->hide();
+    }
+
+    void showTable(const Table& cells, QLabel* label) {
+        fill(this, cells, label);
+        int others = 2 * frameWidth();
+        for (int c = 0; c + 1 < columnCount(); ++c) others += columnWidth(c);
+        const int last = columnCount() > 0 ? columnWidth(columnCount() - 1) : 0;
+        if (fills_) {
+            setMinimumWidth(others + narrowestLastColumn);
+        } else {
+            setFixedWidth(others + last);
+        }
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableWidget::resizeEvent(event);
+        fit();
+    }
+
+private:
+    static constexpr int narrowestLastColumn = 200;
+
+    void fit() {
+        if (columnCount() == 0) return;
+        if (fills_) {
+            const int last = columnCount() - 1;
+            int others = 0;
+            for (int c = 0; c < last; ++c) others += columnWidth(c);
+            const int width = std::max(viewport()->width() - others, narrowestLastColumn);
+            if (columnWidth(last) != width) {
+                setColumnWidth(last, width);
+                resizeRowsToContents();
+            }
+        }
+        int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height();
+        for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
+        if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+    }
+
+    bool fills_;
+};
+
+QString QtSaveFileChoice::choose(QWidget* over, const QString& suggested) {
+    QFileDialog dialog(over, QStringLiteral("Guardar el cálculo"), suggested,
+                       QStringLiteral("Archivos CSV (*.csv);;Todos los archivos (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+Window::Window(QWidget& owner, MessageBoxes& messages, std::function<void()> whenClosed)
+    : QDialog(&owner),
+      messages_(messages),
+      whenClosed_(std::move(whenClosed)),
+      saveFileChoice_(&programSaveFileChoice()) {
+    setObjectName(QStringLiteral("working"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
+    setModal(false);
+    setFont(designFont(msSansSerif));
+    setWindowIcon(owner.windowIcon());
+
+    inputCaption_ = caption(this, "lblDatos", &blue);
+    // As wide as its three columns: the numbers beside their texts.
+    input_ = new FittedTable(this, "grdDatos", false);
+    stepsCaption_ = caption(this, "lblPasos", nullptr);
+    steps_ = new QTableWidget(this);
+    setUp(steps_, "grdPasos");
+    steps_->setWordWrap(false);
+    steps_->horizontalHeader()->setStretchLastSection(true);
+    comparisonCaption_ = caption(this, "lblResultados", &darkRed);
+    comparisons_ = new FittedTable(this, "grdResultados", true);
+    sources_ = new QLabel(this);
+    nameControl(sources_, "lblFuentes");
+    sources_->setWordWrap(true);
+    sources_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sources_->setAccessibleName(QStringLiteral("Fuentes"));
+
+    auto* copiar = button(this, "cmdCopiar", "&Copiar");
+    auto* guardar = button(this, "cmdGuardar", "&Guardar…");
+    auto* cerrar = button(this, "cmdCerrar", "Cerrar");
+    connect(copiar, &QPushButton::clicked, this, &Window::onCopiarClicked);
+    connect(guardar, &QPushButton::clicked, this, &Window::onGuardarClicked);
+    connect(cerrar, &QPushButton::clicked, this, &Window::onCerrarClicked);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(copiar);
+    buttons->addWidget(guardar);
+    buttons->addWidget(cerrar);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(inputCaption_);
+    column->addWidget(input_, 0, Qt::AlignLeft);
+    column->addWidget(stepsCaption_);
+    column->addWidget(steps_, 1);
+    column->addWidget(comparisonCaption_);
+    column->addWidget(comparisons_);
+    column->addWidget(sources_);
+    column->addLayout(buttons);
+
+    // The tables, then the buttons; Esc closes the window.
+    setTabOrder(input_, steps_);
+    setTabOrder(steps_, comparisons_);
+    setTabOrder(comparisons_, copiar);
+    setTabOrder(copiar, guardar);
+    setTabOrder(guardar, cerrar);
+
+    QSize size(1000, 720);
+    if (const QScreen* screen = owner.screen()) size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+}
+
+void Window::showExplanation(const Explanation& explanation) {
+    setWindowTitle(fromUtf8(explanation.title));
+    fileName_ = fromUtf8(explanation.fileName);
+    rows_ = sheet(explanation);
+
+    input_->showTable(inputTable(explanation), inputCaption_);
+    fill(steps_, stepsTable(explanation), stepsCaption_);
+    comparisons_->showTable(comparisonTable(explanation), comparisonCaption_);
+
+    QStringList lines;
+    for (const Row& row : sources(explanation)) lines << QString::fromStdString(row[0] + ": " + row[1]);
+    sources_->setText(lines.join(QLatin1Char('\n')));
+}
+
+void Window::reject() {
+    // Esc: the window closes as through "Cerrar".
+    close();
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    // Not QDialog's, which closes by calling reject(): here reject() closes,
+    // and the window would never go.
+    event->accept();
+    if (whenClosed_) whenClosed_();
+}
+
+void Window::onCopiarClicked() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(tabSeparated(rows_)));
+}
+
+void Window::onGuardarClicked() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString path = saveFileChoice_->choose(this, QDir(folder).filePath(fileName_));
+    if (path.isEmpty()) return;
+
+    // Written beside the file and renamed over it only once complete, so a
+    // failed write leaves an existing file as it was.
+    const std::string text = commaSeparated(rows_);
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                       file.commit();
+    if (saved) return;
+    const std::string prompt = "No se pudo guardar el cálculo en «" + QDir::toNativeSeparators(path).toStdString() +
+                               "»: " + file.errorString().toStdString() +
+                               ". El cálculo sigue en esta ventana: elija otra carpeta o use «Copiar».";
+    messages_.show(this, {prompt, MessageIcon::Error, "Error al guardar"});
+}
+
+void Window::onCerrarClicked() { close(); }
+
+}  // namespace tirasol::working

@@ -1,0 +1,77 @@
+// The "Ver el cálculo" window of a work window: the fields as read, the
+// steps of the computation and the results beside their exact values, with
+// "Copiar", "Guardar…" and "Cerrar". A modeless dialog owned by its work
+// window, so that it goes when that window goes; it can be resized, and its
+// tables scroll.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "windows/common/message_boxes.h"
+#include "windows/working/sheet.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace tirasol::working {
+
+class FittedTable;
+
+// Where "Guardar…" asks for the file: a file dialog in the program, a stand-in
+// in the tests, which must never wait for a person.
+class SaveFileChoice {
+public:
+    virtual ~SaveFileChoice() = default;
+    // The file to write, or an empty string when the user cancels.
+    [[nodiscard]] virtual QString choose(QWidget* over, const QString& suggested) = 0;
+};
+
+// A modal file dialog that asks before it overwrites a file.
+class QtSaveFileChoice final : public SaveFileChoice {
+public:
+    [[nodiscard]] QString choose(QWidget* over, const QString& suggested) override;
+};
+
+class Window final : public QDialog {
+    Q_OBJECT  // found by its type: qobject_cast, findChild
+
+public:
+    // `whenClosed` runs when the window is closed, by "Cerrar", Esc, its frame
+    // or its work window.
+    Window(QWidget& owner, MessageBoxes& messages, std::function<void()> whenClosed);
+
+    // Shows this working, in place of the one shown before.
+    void showExplanation(const Explanation& explanation);
+
+    // The rows "Copiar" and "Guardar…" write.
+    [[nodiscard]] const std::vector<Row>& rows() const { return rows_; }
+
+    void setSaveFileChoice(SaveFileChoice& choice) { saveFileChoice_ = &choice; }
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onCopiarClicked();
+    void onGuardarClicked();
+    void onCerrarClicked();
+
+    MessageBoxes& messages_;
+    std::function<void()> whenClosed_;
+    SaveFileChoice* saveFileChoice_;
+    std::vector<Row> rows_;
+    QString fileName_;
+    QLabel* inputCaption_;
+    FittedTable* input_;
+    QLabel* stepsCaption_;
+    QTableWidget* steps_;
+    QLabel* comparisonCaption_;
+    FittedTable* comparisons_;
+    QLabel* sources_;
+};
+
+}  // namespace tirasol::working
