@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench sanitize fuzz wine-test arm64-test package package-test install clean
+.PHONY: all deps build run test bench accuracy sanitize fuzz wine-test arm64-test package package-test install clean
 
 all: build
 
@@ -29,6 +29,12 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	bench/run.sh
+
+# The largest and median difference from exact of each result, on a grid over
+# Mexico (README, "How exact").
+accuracy: build
+	cmake --build --preset default --target tirasol-accuracy
+	build/default/tirasol-accuracy
 
 # Every test again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
