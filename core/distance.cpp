@@ -27,7 +27,9 @@ double meanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees, Record&& r
 
 // The rule that gives the azimuth its quadrant: the north/south half comes
 // from the latitudes alone, the east/west half from the longitudes, and each
-// row is Az = offset + sign × Ar.
+// row is Az = offset + sign × Ar. The rows are looked up by the two
+// comparisons, (φ1 < φ2) × 2 + (λ1 < λ2), not chosen by branches: survey
+// files take them either way at random.
 struct QuadrantRow {
     double number;             // 1 to 4, as the rule is written
     std::string_view formula;  // the row, as the working shows it
@@ -36,10 +38,10 @@ struct QuadrantRow {
 };
 
 constexpr QuadrantRow quadrantRows[] = {
-    {1, "φ1 < φ2 y λ1 < λ2 (noreste): Az = Ar", 0, 1},
-    {2, "φ1 > φ2 y λ1 < λ2 (sureste): Az = 180 − Ar", 180, -1},
     {3, "φ1 > φ2 y λ1 > λ2 (suroeste): Az = 180 + Ar", 180, 1},
+    {2, "φ1 > φ2 y λ1 < λ2 (sureste): Az = 180 − Ar", 180, -1},
     {4, "φ1 < φ2 y λ1 > λ2 (noroeste): Az = 360 − Ar", 360, -1},
+    {1, "φ1 < φ2 y λ1 < λ2 (noreste): Az = Ar", 0, 1},
 };
 
 template <typename Record>
@@ -55,32 +57,10 @@ DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, c
     record({"Δλ (grados)", "Δλ = |λ1 − λ2|", "", deltaLambda});
     record({"Δφ (grados)", "Δφ = |φ1 − φ2|", "", deltaPhi});
 
-    // Equal longitudes would divide by sin 0, and equal latitudes give no
-    // azimuth. The azimuth is worked out first, so that its chain of calls
-    // and divisions runs alongside the distance's instead of after it; its
-    // steps are kept after the distance's, in the order the rule is written.
-    const double cosPhi1 = std::cos(radians(phi1));
-    const bool hasAzimuth = phi1 != phi2 && lambda1 != lambda2;
-    double T = 0;
-    double A0 = 0;
-    double roundedA0 = 0;
-    if (hasAzimuth) {
-        // Cotangent of the azimuth, the spherical four-part formula; Δλ > 0.
-        T = cosPhi1 * std::tan(radians(phi2)) * (1 / std::sin(radians(deltaLambda))) -
-            std::sin(radians(phi1)) * (1 / std::tan(radians(deltaLambda)));
-        // A cotangent of exactly ±0 needs no case of its own: 1/T is
-        // ±infinity, atan gives ±pi/2, and (±pi/2 × 180)/distancePi =
-        // ±90.0000002 rounds to ±90.
-        A0 = (std::atan(1 / T) * 180) / distancePi;
-        // The azimuth is rounded on the signed angle, then the magnitude is
-        // taken: an exact half in the fifth decimal goes toward zero when the
-        // angle is negative.
-        roundedA0 = roundHalfUp(A0, 4);
-    }
-
     // Haversine of the central angle, halved on the degrees. Rounding can put
     // it a hair above 1 for antipodal stations, where the square root of
     // 1 − h would be undefined: it is taken as 1 there.
+    const double cosPhi1 = std::cos(radians(phi1));
     const double h = std::min(1.0, std::pow(std::sin(radians(deltaPhi / 2)), 2) +
                                        std::cos(radians(phi2)) * cosPhi1 *
                                            std::pow(std::sin(radians(deltaLambda / 2)), 2));
@@ -102,15 +82,29 @@ DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, c
     DistanceAzimuth result;
     result.distanceKm = roundedMetres / 1000;
     record({"Distancia (km)", "D / 1000", "", result.distanceKm});
-    if (!hasAzimuth) return result;
 
+    // Equal longitudes would divide by sin 0, and equal latitudes give no
+    // azimuth.
+    if (phi1 == phi2 || lambda1 == lambda2) return result;
+
+    // Cotangent of the azimuth, the spherical four-part formula; Δλ > 0 here.
+    const double T = cosPhi1 * std::tan(radians(phi2)) * (1 / std::sin(radians(deltaLambda))) -
+                     std::sin(radians(phi1)) * (1 / std::tan(radians(deltaLambda)));
     record({"T, cotangente del azimut", "T = cos φ1 tan φ2 (1 / sin Δλ) − sin φ1 (1 / tan Δλ)", "", T});
+    // A cotangent of exactly ±0 needs no case of its own: 1/T is ±infinity,
+    // atan gives ±pi/2, and (±pi/2 × 180)/distancePi = ±90.0000002 rounds to
+    // ±90.
+    const double A0 = (std::atan(1 / T) * 180) / distancePi;
     record({"A0, azimut antes del cuadrante (grados)", "A0 = (atan(1 / T) × 180) / π", "", A0});
+    // The azimuth is rounded on the signed angle, then the magnitude is
+    // taken: an exact half in the fifth decimal goes toward zero when the
+    // angle is negative.
+    const double roundedA0 = roundHalfUp(A0, 4);
     record({"A0 redondeado a cuatro decimales", "piso(A0 × 10⁴ + 0.5) / 10⁴", "", roundedA0});
     const double Ar = std::fabs(roundedA0);
     record({"Ar", "Ar = |A0 redondeado|", "", Ar});
 
-    const QuadrantRow& row = quadrantRows[phi1 < phi2 ? (lambda1 < lambda2 ? 0 : 3) : (lambda1 < lambda2 ? 1 : 2)];
+    const QuadrantRow& row = quadrantRows[2 * (phi1 < phi2) + (lambda1 < lambda2)];
     record({"Fila de la regla de cuadrantes", row.formula, "", row.number});
     result.hasAzimuth = true;
     result.azimuthDeg = row.offset + row.sign * Ar;
