@@ -107,6 +107,14 @@ TEST(CliExamples, ReadmeAndManualPageShowWhatTheToolPrints) {
     }
     for (const Example& example : readme) {
         SCOPED_TRACE(example.command);
+#if !defined(TIRASOL_EXACT_REFERENCE)
+        // A build without GeographicLib (the arm64 cross build) refuses
+        // --exact and prints nothing on standard output.
+        if (example.command.find("--exact") != std::string::npos) {
+            EXPECT_EQ(run(example.command), "");
+            continue;
+        }
+#endif
         EXPECT_EQ(run(example.command), example.output);
     }
 }
