@@ -12,11 +12,11 @@
 // that a strict field converts exactly as the window converts it.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "core/conventions.h"
+#include "core/decimal_digits.h"
 
 namespace tirasol::cli {
 
@@ -33,38 +33,14 @@ namespace detail {
 // more than the reading of a short field.
 [[nodiscard, gnu::always_inline]] inline std::optional<double> strictNumber(std::string_view field) {
     using detail::isDigit;
-    if (field.empty()) return std::nullopt;
     const char* p = field.data();
     const char* const end = p + field.size();
-
-    const bool negative = *p == '-';
-    p += negative || *p == '+' ? 1 : 0;
-    // Past 19 digits the mantissa wraps around, but it is not used then.
-    std::uint64_t mantissa = 0;
-    const char* const integerBegin = p;
-    for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-    const std::ptrdiff_t integerDigits = p - integerBegin;
-    std::ptrdiff_t decimals = 0;
-    if (p != end && *p == '.') {
-        const char* const fractionBegin = ++p;
-        for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        decimals = p - fractionBegin;
-    }
-
-    constexpr std::ptrdiff_t exactDigits = 15;
-    if (p == end && integerDigits + decimals <= exactDigits) {
-        if (integerDigits + decimals == 0) return std::nullopt;
-        // The common field. A mantissa of at most fifteen digits is an exact
-        // double and so is 10^k for k <= 15, so one division gives the
-        // correctly rounded value (Clinger's fast path), the same that
-        // textToNumber gives.
-        static constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const auto whole = static_cast<double>(static_cast<std::int64_t>(mantissa));
-        const double value = decimals == 0 ? whole : whole / exactPowers[decimals];
-        return negative ? -value : value;
-    }
-    if (integerDigits + decimals == 0) return std::nullopt;
+    const DecimalDigits read = readDecimalDigits(p, end);
+    if (read.digits == 0) return std::nullopt;
+    // The common field: the value textToNumber gives, without the general
+    // reading.
+    if (read.end == end && read.digits <= exactDecimalDigits) return exactDecimalValue(read);
+    p = read.end;
     if (p != end) {
         if (*p != 'e' && *p != 'E') return std::nullopt;
         ++p;

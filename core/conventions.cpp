@@ -1,5 +1,7 @@
 #include "core/conventions.h"
 
+#include "core/decimal_digits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -91,35 +93,13 @@ struct NumberPrefix {
 
 // The common field, [+-]digits[.digits] with at most 15 digits and nothing
 // after it that the general reading would treat differently, in one pass.
-// Clinger's fast path: such a mantissa is an exact double, and so is 10^k for
-// k ≤ 15, so one division gives the correctly rounded value, the same that
-// from_chars gives.
 [[nodiscard]] std::optional<double> plainDecimalValue(std::string_view s) {
-    constexpr std::ptrdiff_t maxDigits = 15;
-    static constexpr double exactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = s.data();
-    const char* const end = p + s.size();
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '+' || *p == '-')) ++p;
-    // Past 19 digits the mantissa wraps around, but it is not used then.
-    std::uint64_t mantissa = 0;
-    const char* const integerBegin = p;
-    for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-    const std::ptrdiff_t integerDigits = p - integerBegin;
-    std::ptrdiff_t decimals = 0;
-    if (p != end && *p == '.') {
-        const char* const fractionBegin = ++p;
-        for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        decimals = p - fractionBegin;
-    }
-    if (integerDigits + decimals == 0 || integerDigits + decimals > maxDigits) return std::nullopt;
+    const DecimalDigits read = readDecimalDigits(s.data(), s.data() + s.size());
+    if (read.digits == 0 || read.digits > exactDecimalDigits) return std::nullopt;
     // A blank may join more digits to the number, a letter E an exponent.
-    if (p != end && (isRemovedBlank(*p) || *p == 'e' || *p == 'E')) return std::nullopt;
-    // Below 10^15 here, so the signed conversion (one instruction) is exact.
-    const auto whole = static_cast<double>(static_cast<std::int64_t>(mantissa));
-    const double value = decimals == 0 ? whole : whole / exactPowers[decimals];
-    return negative ? -value : value;
+    const char* const end = s.data() + s.size();
+    if (read.end != end && (isRemovedBlank(*read.end) || *read.end == 'e' || *read.end == 'E')) return std::nullopt;
+    return exactDecimalValue(read);
 }
 
 // Any other field. Kept out of line: the common path above then needs no
