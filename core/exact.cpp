@@ -27,6 +27,20 @@ namespace {
     return nullptr;
 }
 
+// The geodesic between two stations, its azimuth brought into [0, 360).
+[[nodiscard]] Geodesic inverse(const GeographicLib::Geodesic& geodesic, const GeoPoint& first,
+                               const GeoPoint& second) {
+    double metres = 0;
+    double azimuth = 0;
+    double reverseAzimuth = 0;
+    geodesic.Inverse(first.latitude, first.longitude, second.latitude, second.longitude, metres, azimuth,
+                     reverseAzimuth);
+    // GeographicLib gives the azimuth in [−180, 180].
+    if (azimuth < 0) azimuth += 360;
+    if (azimuth >= 360) azimuth -= 360;
+    return {metres, azimuth};
+}
+
 }  // namespace
 
 double flattening(const Ellipsoid& ellipsoid) { return 1 - std::sqrt(1 - ellipsoid.e2); }
@@ -46,18 +60,8 @@ GeoPoint exactUtmToGeo(const UtmPoint& utm) {
 }
 
 Geodesic exactDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid) {
-    double metres = 0;
-    double azimuth = 0;
-    double reverseAzimuth = 0;
-    const GeographicLib::Geodesic* known = knownGeodesic(ellipsoid);
-    const GeographicLib::Geodesic geodesic =
-        known ? *known : GeographicLib::Geodesic(ellipsoid.a, flattening(ellipsoid));
-    geodesic.Inverse(first.latitude, first.longitude, second.latitude, second.longitude, metres, azimuth,
-                     reverseAzimuth);
-    // GeographicLib gives the azimuth in [−180, 180].
-    if (azimuth < 0) azimuth += 360;
-    if (azimuth >= 360) azimuth -= 360;
-    return {metres, azimuth};
+    if (const GeographicLib::Geodesic* known = knownGeodesic(ellipsoid)) return inverse(*known, first, second);
+    return inverse(GeographicLib::Geodesic(ellipsoid.a, flattening(ellipsoid)), first, second);
 }
 
 }  // namespace tirasol
