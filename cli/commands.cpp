@@ -139,15 +139,6 @@ void appendFullDms(Row& row, double value, bool latitude) {
 
 }  // namespace
 
-int nearestZone(double longitude) {
-    // Zone z spans the longitudes from 6z − 186 to 6z − 180, its origin
-    // meridian 6z − 183 in the middle.
-    const double zone = std::floor((longitude + 180) / 6) + 1;
-    if (!(zone >= 10)) return 10;
-    if (zone > 18) return 18;
-    return static_cast<int>(zone);
-}
-
 void appendQuotedForMessage(std::string& out, std::string_view text) {
     constexpr std::size_t shown = 64;
     out += '"';

@@ -56,10 +56,6 @@ private:
 // series is said to lose accuracy: 3° 30′, half a zone and half a degree.
 inline constexpr double zoneHalfWidthDegrees = 3.5;
 
-// The zone among 10 to 18 whose origin meridian is nearest a longitude (a
-// point on the boundary of two zones takes the eastern one, as UTM does).
-[[nodiscard]] int nearestZone(double longitude);
-
 // Appends a field's text for a message: in double quotes, with quotes,
 // backslashes and control bytes escaped, cut after 64 bytes.
 void appendQuotedForMessage(std::string& out, std::string_view text);

@@ -101,6 +101,11 @@ inline constexpr double utmFalseEasting = 500000;
 // zone 13 gives −105, zone 0 gives −183.
 [[nodiscard]] constexpr double zoneOriginLongitude(double zone) { return ((zone - 1) * 6) - 177; }
 
+// The zone among 10 to 18, those the windows offer, whose origin meridian is
+// nearest a longitude (a point on the boundary of two zones takes the eastern
+// one, as UTM does).
+[[nodiscard]] int nearestZone(double longitude);
+
 // Clarke 1866 meridian arc in metres from the equator to latitude φ° (decimal
 // degrees), the numerical series of Snyder (3-22)
 //   M = 111132.0894 φ° − 16216.94 sin 2φ + 17.21 sin 4φ − 0.02 sin 6φ,

@@ -45,9 +45,6 @@ struct GridPoint {
     [[nodiscard]] GeoPoint point() const { return {latitudeMinutes / 60.0, -longitudeMinutes / 60.0}; }
 };
 
-// The zone whose origin meridian is nearest a longitude.
-[[nodiscard]] int nearestZone(double longitude) { return static_cast<int>(std::floor((longitude + 180) / 6)) + 1; }
-
 // The magnitudes of one difference over all the points.
 class Spread {
 public:
