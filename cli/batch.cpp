@@ -66,11 +66,9 @@ void Batch::fields(const LineFields& fields) {
     std::string& text = out_.text();
     bool explained = false;
     if (fields.count() > 0 || fields.overindentedComment()) {
-        const std::size_t mark = text.size();
         if (converter_.convert(fields, text, why_)) {
             explained = options_.explain;
         } else {
-            text.resize(mark);
             converter_.writeRefused(fields, text);
             report(why_);
         }

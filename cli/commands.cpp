@@ -220,8 +220,7 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             numbers.latitude = options_.decimal ? DmsAngle{v[0], 0, 0} : DmsAngle{v[0], v[1], v[2]};
             numbers.longitude = options_.decimal ? DmsAngle{v[1], 0, 0} : DmsAngle{v[3], v[4], v[5]};
             numbers.zonePicked = true;
-            const double longitude = westDmsToDegrees(numbers.longitude);
-            const int zone = options_.autoZone ? nearestZone(longitude) : options_.zone;
+            const int zone = options_.autoZone ? nearestZone(westDmsToDegrees(numbers.longitude)) : options_.zone;
             numbers.zone = zone;
             const auto outcome = options_.explain ? latlongtoutm::calcular(numbers, '.', working)
                                                   : latlongtoutm::calcular(numbers, '.');
@@ -235,7 +234,7 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
                 row.add(results.text5);
             }
             if (options_.autoZone) row.add(std::to_string(zone));
-            if (outsideItsZone(longitude, zone)) ++outsideZone_;
+            if (outsideItsZone(results.point.longitude, zone)) ++outsideZone_;
             if (options_.exact) {
                 comparisons = exactGeoToUtm(results, zone, options_.full);
                 for (const Comparison& comparison : comparisons) {

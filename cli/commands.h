@@ -18,9 +18,10 @@ public:
     explicit LineConverter(const Options& options);
 
     // Converts a line that is not blank. On success appends the output line
-    // (without its newline) to `out` and returns true; otherwise returns false
-    // and sets `why` to the window's prompt or to the tool's own wording,
-    // which names the field and quotes it where one field is at fault.
+    // (without its newline) to `out` and returns true; otherwise leaves `out`
+    // as it was, returns false and sets `why` to the window's prompt or to the
+    // tool's own wording, which names the field and quotes it where one field
+    // is at fault.
     [[nodiscard]] bool convert(const LineFields& fields, std::string& out, std::string& why);
 
     // With --explain, the working of the line last converted, as indented

@@ -205,23 +205,19 @@ public:
         if (lineHasBytes_) keepLine(end);
     }
 
-    // Completes the last line if the input did not end with an LF; true when
-    // there was such a line. A CR at the very end is dropped. The splitter is
-    // then ready for another input.
+    // Completes the last line if the input did not end with an LF. A CR at the
+    // very end is dropped. The splitter is then ready for another input.
     template <typename Sink>
-    bool finish(Sink& sink) {
+    void finish(Sink& sink) {
         pendingCarriageReturn_ = false;
         if (!lineHasBytes_) {
             startLine();
-            return false;
-        }
-        if (state_ == State::Copying) {
+        } else if (state_ == State::Copying) {
             sink.copiedEnd();
             startLine();
         } else {
             endLine(sink);
         }
-        return true;
     }
 
 private:
