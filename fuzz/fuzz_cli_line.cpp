@@ -8,8 +8,8 @@
 //
 // Built once per command (TIRASOL_FUZZ_COMMAND is "geo2utm", "utm2geo" or
 // "distance"). The input's first byte picks the options: zone 10 + (b & 15) % 9
-// and, from bit 4, --full for geo2utm or clarke1866 for distance. So "#" is
-// zone 13 and "3" zone 13 with the flag. With bit 6 set, a second byte adds
+// and, from bit 4, --full for geo2utm and utm2geo or clarke1866 for distance.
+// So "#" is zone 13 and "3" zone 13 with the flag. With bit 6 set, a second byte adds
 // --id (bit 0), --header (1), --decimal (2), --zone auto (3, geo2utm), two
 // inputs (4: a file and standard input, split where the third byte says) and
 // the size of the pieces fed (bits 5 to 7: 2^n bytes, 0 whole). The rest of
@@ -49,24 +49,30 @@ void checkGeoToUtm(const std::vector<std::string_view>& fields, std::string_view
     for (const auto field : fields) checkedNumber(field, 2, line);
 }
 
-// geo2utm --full: the single-precision values in plain fixed notation, the
-// shortest text that reads back to the same double.
+// A value in plain fixed notation, the shortest text that reads back to the
+// same double (--full's values).
+double checkedShortest(std::string_view field, std::string_view line) {
+    std::size_t i = field.starts_with('-') ? 1 : 0;
+    const std::size_t intBegin = i;
+    while (i < field.size() && tirasol::fuzz::isDigit(field[i])) ++i;
+    FUZZ_CHECK(i > intBegin && (i - intBegin == 1 || field[intBegin] != '0'), line);
+    if (i < field.size() && field[i] == '.') {
+        ++i;
+        const std::size_t fracBegin = i;
+        while (i < field.size() && tirasol::fuzz::isDigit(field[i])) ++i;
+        FUZZ_CHECK(i > fracBegin && field[i - 1] != '0', line);
+    }
+    FUZZ_CHECK(i == field.size(), line);
+    const double value = std::strtod(std::string(field).c_str(), nullptr);
+    FUZZ_CHECK(std::isfinite(value), line);
+    return value;
+}
+
+// geo2utm --full: the single-precision values, written shortest.
 void checkGeoToUtmFull(const std::vector<std::string_view>& fields, std::string_view line) {
     FUZZ_CHECK(fields.size() == 2, line);
     for (const auto field : fields) {
-        std::size_t i = field.starts_with('-') ? 1 : 0;
-        const std::size_t intBegin = i;
-        while (i < field.size() && tirasol::fuzz::isDigit(field[i])) ++i;
-        FUZZ_CHECK(i > intBegin && (i - intBegin == 1 || field[intBegin] != '0'), line);
-        if (i < field.size() && field[i] == '.') {
-            ++i;
-            const std::size_t fracBegin = i;
-            while (i < field.size() && tirasol::fuzz::isDigit(field[i])) ++i;
-            FUZZ_CHECK(i > fracBegin && field[i - 1] != '0', line);
-        }
-        FUZZ_CHECK(i == field.size(), line);
-        const double value = std::strtod(std::string(field).c_str(), nullptr);
-        FUZZ_CHECK(std::isfinite(value), line);
+        const double value = checkedShortest(field, line);
         FUZZ_CHECK(static_cast<double>(static_cast<float>(value)) == value, line);
     }
 }
@@ -268,7 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (options.decimal) {
                 FUZZ_CHECK(parts.size() == 2, line);
                 for (const auto part : parts) {
-                    if (!options.full) checkedNumber(part, 8, line);
+                    options.full ? checkedShortest(part, line) : checkedNumber(part, 8, line);
                 }
             } else if (options.full) {
                 FUZZ_CHECK(parts.size() == 6, line);
