@@ -27,12 +27,12 @@ constexpr std::string_view fieldNames[12] = {
 }  // namespace
 
 std::optional<working::Explanation> explain(const Texts& texts, const Ellipsoid& ellipsoid) {
+    const Numbers numbers = readTexts(texts);
     Working steps;
-    const auto outcome = calcular(texts, ellipsoid, '.', steps);
+    const auto outcome = calcular(numbers, ellipsoid, '.', steps);
     const auto* results = std::get_if<Results>(&outcome);
     if (!results) return std::nullopt;
 
-    const Numbers numbers = readTexts(texts);
     std::vector<working::ReadField> input;
     for (std::size_t i = 0; i < std::size(fieldNames); ++i) {
         input.push_back({fieldNames[i], std::string(texts.fields[i]), numbers.t[i]});

@@ -6,14 +6,14 @@
 namespace tirasol::latlongtoutm {
 
 std::optional<working::Explanation> explain(const Texts& texts) {
+    const Numbers numbers = readTexts(texts);
     Working steps;
     // The decimal mark only changes the texts of the results, which the
     // working does not show: its values are the numbers themselves.
-    const auto outcome = calcular(texts, '.', steps);
+    const auto outcome = calcular(numbers, '.', steps);
     const auto* results = std::get_if<Results>(&outcome);
     if (!results) return std::nullopt;
 
-    const Numbers numbers = readTexts(texts);
     std::vector<working::ReadField> input{
         {"Latitud, grados", std::string(texts.latitude[0]), numbers.latitude.degrees},
         {"Latitud, minutos", std::string(texts.latitude[1]), numbers.latitude.minutes},

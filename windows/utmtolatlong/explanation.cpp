@@ -6,12 +6,12 @@
 namespace tirasol::utmtolatlong {
 
 std::optional<working::Explanation> explain(const Texts& texts) {
+    const Numbers numbers = readTexts(texts);
     Working steps;
-    const auto outcome = calcular(texts, steps);
+    const auto outcome = calcular(numbers, steps);
     const auto* results = std::get_if<Results>(&outcome);
     if (!results) return std::nullopt;
 
-    const Numbers numbers = readTexts(texts);
     std::vector<working::ReadField> input{
         {"Este (metros)", std::string(texts.easting), numbers.easting},
         {"Norte (metros)", std::string(texts.northing), numbers.northing},

@@ -41,9 +41,6 @@ public:
     // "Ver el cálculo": opens the window, or brings it to the front.
     void open();
 
-    // The working window, while there is one.
-    [[nodiscard]] Window* window() const { return window_.data(); }
-
 protected:
     // Hides the working window with the work window and shows it again with
     // it (the distance window is only hidden when it returns to the menu).
