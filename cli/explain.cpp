@@ -1,9 +1,6 @@
 #include "cli/explain.h"
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
-#include <string_view>
 
 namespace tirasol::cli {
 namespace {
@@ -12,17 +9,7 @@ namespace {
 // rounds to zero. The exact reference can fail on absurd input (GeographicLib's
 // exact projection gives NaN for a northing of 1e-300 m): "nan", unsigned.
 void appendFixed(std::string& out, double value, int decimals) {
-    if (std::isnan(value)) {
-        out += "nan";
-        return;
-    }
-    char text[400];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
-    std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
-    if (written.starts_with('-') && written.find_first_not_of("-0.") == std::string_view::npos) {
-        written.remove_prefix(1);
-    }
-    out += written;
+    out += std::isnan(value) ? std::string("nan") : fixedText(value, decimals);
 }
 
 }  // namespace

@@ -15,4 +15,12 @@ std::string stepValueText(double value, Precision precision) {
     return std::string(text, result.ptr);
 }
 
+std::string fixedText(double value, int decimals) {
+    char text[400];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    std::string written(text, result.ptr);
+    if (written.starts_with('-') && written.find_first_not_of("-0.") == std::string::npos) written.erase(0, 1);
+    return written;
+}
+
 }  // namespace tirasol

@@ -52,4 +52,9 @@ inline constexpr std::string_view snyderReference =
 // exponent form ("1.5e-07") below 0.0001 or beyond those digits.
 [[nodiscard]] std::string stepValueText(double value, Precision precision);
 
+// A value with a fixed number of decimals and a full stop, as the exact values
+// and the differences are written; "-0.000" loses its sign, since a difference
+// that rounds to nothing has none.
+[[nodiscard]] std::string fixedText(double value, int decimals);
+
 }  // namespace tirasol

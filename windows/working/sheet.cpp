@@ -16,12 +16,7 @@ namespace {
 }
 
 [[nodiscard]] std::string fixedCell(double value, int decimals) {
-    if (!std::isfinite(value)) return numberCell(value);
-    char text[400];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
-    std::string written(text, result.ptr);
-    if (written.starts_with('-') && written.find_first_not_of("-0.") == std::string::npos) written.erase(0, 1);
-    return written;
+    return std::isfinite(value) ? fixedText(value, decimals) : numberCell(value);
 }
 
 // A value the program does not give (the azimuth of stations with equal
