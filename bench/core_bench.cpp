@@ -8,7 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/rounding.h"
+#include "core/zones.h"
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
 #include "core/utm_to_geo.h"

@@ -8,7 +8,10 @@
 
 #include "cli/explain.h"
 #include "cli/strict_number.h"
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
+#include "core/zones.h"
 #include "windows/calculate/calcular.h"
 #include "windows/latlongtoutm/calcular.h"
 #include "windows/utmtolatlong/calcular.h"

@@ -15,15 +15,11 @@
 #include <optional>
 #include <string_view>
 
-#include "core/conventions.h"
-#include "core/decimal_digits.h"
+#include "core/text_to_number.h"
 
 namespace tirasol::cli {
 
-namespace detail {
-[[nodiscard]] constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 [[nodiscard]] constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-}  // namespace detail
 
 // The number a field holds, or std::nullopt when the field is not a number.
 // One pass over the field: the syntax is checked as the digits are gathered.
@@ -32,7 +28,6 @@ namespace detail {
 // Always inlined: the call and the return of an optional through memory cost
 // more than the reading of a short field.
 [[nodiscard, gnu::always_inline]] inline std::optional<double> strictNumber(std::string_view field) {
-    using detail::isDigit;
     const char* p = field.data();
     const char* const end = p + field.size();
     const DecimalDigits read = readDecimalDigits(p, end);
@@ -56,8 +51,8 @@ namespace detail {
 
 // A field without the blanks around it.
 [[nodiscard]] inline std::string_view trimBlanks(std::string_view field) {
-    while (!field.empty() && detail::isBlank(field.front())) field.remove_prefix(1);
-    while (!field.empty() && detail::isBlank(field.back())) field.remove_suffix(1);
+    while (!field.empty() && isBlank(field.front())) field.remove_prefix(1);
+    while (!field.empty() && isBlank(field.back())) field.remove_suffix(1);
     return field;
 }
 

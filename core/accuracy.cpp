@@ -4,7 +4,10 @@
 #include <limits>
 #include <numbers>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
+#include "core/zones.h"
 #include "core/exact.h"
 
 namespace tirasol {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/rounding.h"
 
 namespace tirasol {
 namespace {

@@ -4,7 +4,7 @@
 #include <GeographicLib/TransverseMercatorExact.hpp>
 #include <cmath>
 
-#include "core/conventions.h"
+#include "core/zones.h"
 
 namespace tirasol {
 namespace {
@@ -22,8 +22,8 @@ namespace {
 [[nodiscard]] const GeographicLib::Geodesic* knownGeodesic(const Ellipsoid& ellipsoid) {
     static const GeographicLib::Geodesic clarke(clarke1866.a, flattening(clarke1866));
     static const GeographicLib::Geodesic wgs84(wgs84Grs80.a, flattening(wgs84Grs80));
-    if (ellipsoid.a == clarke1866.a && ellipsoid.e2 == clarke1866.e2) return &clarke;
-    if (ellipsoid.a == wgs84Grs80.a && ellipsoid.e2 == wgs84Grs80.e2) return &wgs84;
+    if (ellipsoid == clarke1866) return &clarke;
+    if (ellipsoid == wgs84Grs80) return &wgs84;
     return nullptr;
 }
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/meridian_arc.h"
+#include "core/rounding.h"
+#include "core/zones.h"
 
 namespace tirasol {
 namespace {

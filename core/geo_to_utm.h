@@ -1,7 +1,7 @@
 // Forward Transverse Mercator projection on the Clarke 1866 ellipsoid (NAD27),
 // in the series form of Snyder, "Map Projections: A Working Manual", USGS
 // Professional Paper 1395 (1987), equations (8-9) and (8-10), with terms up to
-// A⁶, and the numerical Clarke 1866 meridian arc of core/conventions.h.
+// A⁶, and the numerical Clarke 1866 meridian arc of core/meridian_arc.h.
 #pragma once
 
 #include "core/types.h"

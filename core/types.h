@@ -37,6 +37,9 @@ struct Ellipsoid {
 
     // Second eccentricity squared e'² = e² / (1 − e²), in exactly that form.
     [[nodiscard]] constexpr double secondEccentricitySquared() const { return e2 / (1 - e2); }
+
+    // The same ellipsoid: the same a and e², bit for bit.
+    friend constexpr bool operator==(const Ellipsoid&, const Ellipsoid&) = default;
 };
 
 inline constexpr Ellipsoid clarke1866{6378206.4, 0.00676866};

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/rounding.h"
+#include "core/zones.h"
 
 namespace tirasol {
 namespace {

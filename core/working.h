@@ -9,15 +9,12 @@
 // result is made from, bit for bit.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
-namespace tirasol {
+#include "core/number_to_text.h"
 
-// Which values the program holds in single precision (IEEE 754 32-bit): the
-// displayed centimetres depend on those roundings.
-enum class Precision { Double, Single };
+namespace tirasol {
 
 struct Step {
     std::string_view name;       // short Spanish name: "N, radio de curvatura del primer vertical"
@@ -45,16 +42,5 @@ struct NoWorking {
 // Where the equations come from.
 inline constexpr std::string_view snyderReference =
     "Snyder, J. P. (1987). Map Projections: A Working Manual. USGS Professional Paper 1395";
-
-// A step's value as the program holds it, with a full stop for the decimal
-// mark: 17 significant digits for a double, which tell every double apart, and
-// 9 for a single, which tell every single apart; trailing zeros dropped, and
-// exponent form ("1.5e-07") below 0.0001 or beyond those digits.
-[[nodiscard]] std::string stepValueText(double value, Precision precision);
-
-// A value with a fixed number of decimals and a full stop, as the exact values
-// and the differences are written; "-0.000" loses its sign, since a difference
-// that rounds to nothing has none.
-[[nodiscard]] std::string fixedText(double value, int decimals);
 
 }  // namespace tirasol

@@ -24,7 +24,7 @@
 
 #include "cli/batch.h"
 #include "cli/line_fields.h"
-#include "core/conventions.h"
+#include "core/text_to_number.h"
 #include "fuzz/check.h"
 
 namespace {

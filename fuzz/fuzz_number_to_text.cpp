@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/conventions.h"
+#include "core/number_to_text.h"
+#include "core/text_to_number.h"
 #include "fuzz/check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

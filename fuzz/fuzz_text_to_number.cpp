@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/conventions.h"
+#include "core/text_to_number.h"
 #include "fuzz/check.h"
 
 namespace {

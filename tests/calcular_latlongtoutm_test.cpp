@@ -7,7 +7,8 @@
 #include <string>
 #include <variant>
 
-#include "core/conventions.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
 #include "core/geo_to_utm.h"
 
 namespace tirasol::latlongtoutm {

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "core/conventions.h"
+#include "core/text_to_number.h"
 
 namespace tirasol::cli {
 namespace {

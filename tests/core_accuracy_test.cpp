@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/accuracy.h"
-#include "core/conventions.h"
+#include "core/rounding.h"
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
 #include "core/utm_to_geo.h"

@@ -2,7 +2,12 @@
 // degrees/minutes/seconds, the zone rule, the meridian arc and the rounding to
 // single precision. Expected values are worked by hand or come from
 // tools/reference/tirasol_reference.py and GeographicLib's GeodSolve.
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/meridian_arc.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
+#include "core/text_to_number.h"
+#include "core/zones.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,9 @@
 #include <random>
 #include <string>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
 
 namespace tirasol {
 namespace {

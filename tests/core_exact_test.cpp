@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conventions.h"
+#include "core/zones.h"
 #include "core/exact.h"
 
 namespace tirasol {

@@ -10,7 +10,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
+#include "core/zones.h"
 
 namespace tirasol {
 namespace {

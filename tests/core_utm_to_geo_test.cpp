@@ -7,7 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/conventions.h"
+#include "core/rounding.h"
+#include "core/zones.h"
 #include "core/geo_to_utm.h"
 
 namespace tirasol {

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/conventions.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
+#include "core/zones.h"
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
 #include "core/utm_to_geo.h"

@@ -8,7 +8,8 @@
 #include <string>
 #include <variant>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/number_to_text.h"
 #include "windows/calculate/explanation.h"
 #include "windows/latlongtoutm/explanation.h"
 #include "windows/utmtolatlong/explanation.h"

@@ -26,7 +26,9 @@
 #include <vector>
 
 #include "core/accuracy.h"
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
 #include "core/utm_to_geo.h"

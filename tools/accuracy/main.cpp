@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/accuracy.h"
-#include "core/conventions.h"
+#include "core/zones.h"
 #include "core/exact.h"
 #include "windows/calculate/calcular.h"
 #include "windows/latlongtoutm/calcular.h"

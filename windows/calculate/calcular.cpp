@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/number_to_text.h"
+#include "core/text_to_number.h"
 
 namespace tirasol::calculate {
 namespace {

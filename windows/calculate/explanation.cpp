@@ -18,8 +18,8 @@ constexpr std::string_view fieldNames[12] = {
 
 // The caption of the window's option for the ellipsoid.
 [[nodiscard]] std::string ellipsoidName(const Ellipsoid& ellipsoid) {
-    if (ellipsoid.a == wgs84Grs80.a && ellipsoid.e2 == wgs84Grs80.e2) return "WGS84 / GRS80";
-    if (ellipsoid.a == clarke1866.a && ellipsoid.e2 == clarke1866.e2) return "Clarke 1866";
+    if (ellipsoid == wgs84Grs80) return "WGS84 / GRS80";
+    if (ellipsoid == clarke1866) return "Clarke 1866";
     return "a = " + stepValueText(ellipsoid.a, Precision::Double) +
            ", e² = " + stepValueText(ellipsoid.e2, Precision::Double);
 }

@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "core/conventions.h"
+#include "core/angles.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
+#include "core/text_to_number.h"
 #include "core/geo_to_utm.h"
 
 namespace tirasol::latlongtoutm {

@@ -3,7 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/conventions.h"
+#include "core/number_to_text.h"
+#include "core/text_to_number.h"
 #include "core/utm_to_geo.h"
 
 namespace tirasol::utmtolatlong {

@@ -1,13 +1,31 @@
-// The common number field, [+-]digits[.digits], read in one pass, and its
-// value when it has at most fifteen digits. Both the windows' reading
-// (textToNumber) and the batch tool's strict reading start here, so that the
+// A field's text becomes a number: blanks, tabs and line feeds are removed
+// wherever they stand, then the longest prefix of the form
+// [+-]digits[.digits][(E|e)[+-]digits] is read, with at least one digit
+// before the exponent. The full stop is the only decimal mark whatever the
+// locale; any other character ends the number; a text without such a prefix
+// reads as 0.
+//
+// The common field, [+-]digits[.digits], is read in one pass by
+// readDecimalDigits and valued by exactDecimalValue. Both the windows' reading
+// (textToNumber) and the batch tool's strict reading start there, so that the
 // two give the same value for the same text, bit for bit.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/powers_of_ten.h"
 
 namespace tirasol {
+
+[[nodiscard]] constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the number at the start of a field's text, as above. A number beyond
+// the double range reads as ±infinity (one too small reads as ±0), so that
+// callers can refuse it.
+[[nodiscard]] double textToNumber(std::string_view text);
 
 struct DecimalDigits {
     bool negative = false;
@@ -22,7 +40,6 @@ struct DecimalDigits {
 // An optional sign, digits, and a point with digits after it; stops at the
 // first character that is none of these.
 [[nodiscard]] constexpr DecimalDigits readDecimalDigits(const char* p, const char* const end) {
-    constexpr auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     DecimalDigits read;
     read.negative = p != end && *p == '-';
     if (p != end && (*p == '+' || *p == '-')) ++p;
@@ -41,8 +58,6 @@ struct DecimalDigits {
 
 // Up to this many digits the value below is exact.
 inline constexpr std::ptrdiff_t exactDecimalDigits = 15;
-inline constexpr double exactPowersOfTen[exactDecimalDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // The value of digits read above, at most exactDecimalDigits of them.
 // Clinger's fast path: such a mantissa is an exact double, and so is 10^k for
@@ -54,5 +69,16 @@ inline constexpr double exactPowersOfTen[exactDecimalDigits + 1] = {1e0, 1e1, 1e
     const double value = read.decimals == 0 ? whole : whole / exactPowersOfTen[read.decimals];
     return read.negative ? -value : value;
 }
+
+// textToNumber is a speed device over its plain twin: the common field (at
+// most fifteen digits, nothing after them that the general reading would
+// read on) is valued in one pass; any other text takes the general reading,
+// which removes the blanks and hands the number's prefix to from_chars. Both
+// are here so that a test can hold them to each other.
+//
+// The common field's value, or none where the text is not one.
+[[nodiscard]] std::optional<double> commonFieldValue(std::string_view text);
+// The plain twin: the general reading of any text.
+[[nodiscard]] double generalTextToNumber(std::string_view text);
 
 }  // namespace tirasol

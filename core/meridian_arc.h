@@ -1,0 +1,37 @@
+// The meridian arc of the Clarke 1866 ellipsoid: the distance in metres from
+// the equator along the meridian to a latitude, as a numerical series.
+#pragma once
+
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/working.h"
+
+namespace tirasol {
+
+// Clarke 1866 meridian arc in metres from the equator to latitude φ° (decimal
+// degrees), the numerical series of Snyder (3-22)
+//   M = 111132.0894 φ° − 16216.94 sin 2φ + 17.21 sin 4φ − 0.02 sin 6φ,
+// evaluated left to right, each sine argument ((k × φ°) × utmPi) / 180 (the
+// multiple of the angle is taken on the degrees, before the radians).
+// Inline: it sits in the chain of every forward conversion.
+template <typename Record>
+[[nodiscard]] double meridianArc(double latitudeDegrees, Record&& record) {
+    const double term1 = 111132.0894 * latitudeDegrees;
+    const double term2 = 16216.94 * std::sin(degreesToRadians(2 * latitudeDegrees, utmPi));
+    const double term3 = 17.21 * std::sin(degreesToRadians(4 * latitudeDegrees, utmPi));
+    const double term4 = 0.02 * std::sin(degreesToRadians(6 * latitudeDegrees, utmPi));
+    const double M = ((term1 - term2) + term3) - term4;
+    record({"M, primer término del arco de meridiano", "111132.0894 × φ°", "Snyder (3-22)", term1});
+    record({"M, segundo término", "16216.94 × sin 2φ", "Snyder (3-22)", term2});
+    record({"M, tercer término", "17.21 × sin 4φ", "Snyder (3-22)", term3});
+    record({"M, cuarto término", "0.02 × sin 6φ", "Snyder (3-22)", term4});
+    record({"M, arco de meridiano desde el ecuador (m)", "M = ((111132.0894φ° − 16216.94 sin 2φ) + 17.21 sin 4φ) − "
+                                                        "0.02 sin 6φ",
+            "Snyder (3-22)", M});
+    return M;
+}
+
+[[nodiscard]] inline double meridianArc(double latitudeDegrees) { return meridianArc(latitudeDegrees, NoWorking{}); }
+
+}  // namespace tirasol

@@ -1,0 +1,62 @@
+// A number becomes text: the results the windows show, the values of the
+// working, and the exact values and differences.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace tirasol {
+
+// Writes a value in plain decimal notation with at most 15 significant digits,
+// trailing zeros and a bare decimal mark dropped, "-" for negative values and a
+// "0" before the mark below 1: 500000 → "500000", 30.7 → "30.7", -105 → "-105".
+// Magnitudes of 1e15 and above, or below 1e-10, are written in exponent form
+// ("1.5E+20", "1E-12"); no result of the program's windows comes near them.
+// Non-finite values are written "inf", "-inf" and "nan"; callers refuse them
+// before writing.
+[[nodiscard]] std::string numberToText(double value, char decimalMark = '.');
+
+// Two-digit pattern for whole minutes and seconds: 7 → "07", 45 → "45".
+[[nodiscard]] std::string twoDigitText(double wholeValue);
+
+// Which values the program holds in single precision (IEEE 754 32-bit): the
+// displayed centimetres depend on those roundings.
+enum class Precision { Double, Single };
+
+// A value as the program holds it, with a full stop for the decimal mark: 17
+// significant digits for a double, which tell every double apart, and 9 for a
+// single, which tell every single apart; trailing zeros dropped, and exponent
+// form ("1.5e-07") below 0.0001 or beyond those digits.
+[[nodiscard]] std::string stepValueText(double value, Precision precision);
+
+// A value with a fixed number of decimals and a full stop, as the exact values
+// and the differences are written; "-0.000" loses its sign, since a difference
+// that rounds to nothing has none.
+[[nodiscard]] std::string fixedText(double value, int decimals);
+
+// The speed devices of numberToText, each beside its plain twin, so that a
+// test can hold them to each other.
+//
+// The fifteen significant digits of a magnitude, correctly rounded (ties to
+// even), trailing zeros dropped, and the decimal exponent of the first.
+struct SignificantDigits {
+    char digits[15] = {};
+    std::size_t count = 0;
+    int exponent = 0;
+};
+// In whole numbers (128-bit products) for magnitudes from 10^-5 to below
+// 10^15; none elsewhere.
+[[nodiscard]] std::optional<SignificantDigits> wholeNumberDigits(double magnitude);
+// The plain twin, from the C++ library's formatting, for any positive finite
+// magnitude.
+[[nodiscard]] SignificantDigits libraryDigits(double magnitude);
+//
+// The text of a value that is the double nearest to n / 10^d for a whole n of
+// at most fifteen digits and d ≤ 9, as the windows' results are, written from
+// n itself; none for other values. Its plain twin is numberToText's general
+// path, generalNumberText.
+[[nodiscard]] std::optional<std::string> shortDecimalText(double value, char decimalMark);
+[[nodiscard]] std::string generalNumberText(double value, char decimalMark);
+
+}  // namespace tirasol
