@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/number_to_text.h"
+#include "forms/common/step_captions.h"
+
 namespace tirasol::cli {
 namespace {
 
@@ -16,15 +19,16 @@ void appendFixed(std::string& out, double value, int decimals) {
 
 void appendWorking(std::string& out, const Working& working) {
     for (const Step& step : working.steps()) {
+        const StepCaption& caption = stepCaption(step.id);
         out += '\t';
-        out += step.name;
+        out += caption.name;
         out += '\t';
-        out += step.formula;
+        out += caption.formula;
         out += '\t';
         out += stepValueText(step.value, step.precision);
-        if (!step.reference.empty()) {
+        if (!caption.reference.empty()) {
             out += '\t';
-            out += step.reference;
+            out += caption.reference;
         }
         out += '\n';
     }

@@ -44,4 +44,34 @@ struct DistanceAzimuth {
     return geoDistanceAzimuth(first, second, ellipsoid);
 }
 
+// The rule that gives the azimuth its quadrant: the north/south half comes
+// from the latitudes alone, the east/west half from the longitudes, and each
+// row is Az = offset + sign × Ar.
+struct QuadrantRow {
+    double number;  // 1 to 4, as the rule is written
+    StepId step;    // the row, as the working names it
+    double offset;
+    double sign;
+};
+
+inline constexpr QuadrantRow northEastRow{1, StepId::quadrantNorthEast, 0, 1};
+inline constexpr QuadrantRow southEastRow{2, StepId::quadrantSouthEast, 180, -1};
+inline constexpr QuadrantRow southWestRow{3, StepId::quadrantSouthWest, 180, 1};
+inline constexpr QuadrantRow northWestRow{4, StepId::quadrantNorthWest, 360, -1};
+
+// The row for two stations, chosen by branches as the rule is written: the
+// plain form.
+[[nodiscard]] constexpr const QuadrantRow& plainQuadrantRow(const GeoPoint& first, const GeoPoint& second) {
+    if (first.latitude < second.latitude) return first.longitude < second.longitude ? northEastRow : northWestRow;
+    return first.longitude < second.longitude ? southEastRow : southWestRow;
+}
+
+// The same row as a speed device: looked up by the two comparisons,
+// (φ1 < φ2) × 2 + (λ1 < λ2), rather than chosen by branches, which survey
+// files take either way at random.
+inline constexpr const QuadrantRow* quadrantRows[] = {&southWestRow, &southEastRow, &northWestRow, &northEastRow};
+[[nodiscard]] constexpr const QuadrantRow& quadrantRow(const GeoPoint& first, const GeoPoint& second) {
+    return *quadrantRows[2 * (first.latitude < second.latitude) + (first.longitude < second.longitude)];
+}
+
 }  // namespace tirasol

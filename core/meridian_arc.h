@@ -22,13 +22,11 @@ template <typename Record>
     const double term3 = 17.21 * std::sin(degreesToRadians(4 * latitudeDegrees, utmPi));
     const double term4 = 0.02 * std::sin(degreesToRadians(6 * latitudeDegrees, utmPi));
     const double M = ((term1 - term2) + term3) - term4;
-    record({"M, primer término del arco de meridiano", "111132.0894 × φ°", "Snyder (3-22)", term1});
-    record({"M, segundo término", "16216.94 × sin 2φ", "Snyder (3-22)", term2});
-    record({"M, tercer término", "17.21 × sin 4φ", "Snyder (3-22)", term3});
-    record({"M, cuarto término", "0.02 × sin 6φ", "Snyder (3-22)", term4});
-    record({"M, arco de meridiano desde el ecuador (m)", "M = ((111132.0894φ° − 16216.94 sin 2φ) + 17.21 sin 4φ) − "
-                                                        "0.02 sin 6φ",
-            "Snyder (3-22)", M});
+    record(StepId::arcTerm1, term1);
+    record(StepId::arcTerm2, term2);
+    record(StepId::arcTerm3, term3);
+    record(StepId::arcTerm4, term4);
+    record(StepId::meridianArc, M);
     return M;
 }
 

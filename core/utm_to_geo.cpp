@@ -44,41 +44,39 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
     const double k0 = utmScaleFactor;
 
     const double lambda0 = zoneOriginLongitude(utm.zone);
-    record({"λ0, meridiano de origen de la zona", "λ0 = ((zona − 1) × 6) − 177", "", lambda0});
+    record(StepId::zoneOrigin, lambda0);
     const double x = utm.easting - utmFalseEasting;
-    record({"x, este sin el falso este (m)", "x = E − 500000", "", x});
+    record(StepId::eastingOffset, x);
     const double y = utm.northing;
     const double ep2 = clarke1866.secondEccentricitySquared();
-    record({"e'², segunda excentricidad al cuadrado", "e'² = e² / (1 − e²), e² = 0.00676866", "Snyder (8-12)", ep2});
+    record(StepId::secondEccentricity, ep2);
     constexpr double M0 = 0;  // the latitude of origin is the equator
     const double M = M0 + y / k0;
-    record({"M, arco de meridiano (m)", "M = M0 + y / k0, M0 = 0, k0 = 0.9996", "Snyder (8-20)", M});
+    record(StepId::inverseMeridianArc, M);
 
     const FootpointSeries& series = footpointSeries();
-    record({"e1 en doble precisión", "e1 = (1 − (1 − e²)^0.5) / (1 + (1 − e²)^0.5)", "Snyder (3-24)",
-            series.doubleE1});
-    record({"e1 en precisión simple", "e1 redondeado a 32 bits", "", series.e1, Precision::Single});
+    record(StepId::doubleE1, series.doubleE1);
+    record(StepId::singleE1, series.e1, Precision::Single);
 
     // Rectifying latitude, Snyder (7-19), and footpoint latitude, (3-26).
     const double mu = M / series.arcDivisor;
-    record({"Divisor del arco rectificante (m)", "a (1 − e²/4 − 3e⁴/64 − 5e⁶/256), a = 6378206.4", "Snyder (7-19)",
-            series.arcDivisor});
-    record({"μ, latitud rectificante (rad)", "μ = M / (a (1 − e²/4 − 3e⁴/64 − 5e⁶/256))", "Snyder (7-19)", mu});
+    record(StepId::rectifyingDivisor, series.arcDivisor);
+    record(StepId::rectifyingLatitude, mu);
     const double footpoint2 = series.sin2 * std::sin(2 * mu);
     const double footpoint4 = series.sin4 * std::sin(4 * mu);
     const double footpoint6 = series.sin6 * std::sin(6 * mu);
     const double phi1 = ((mu + footpoint2) + footpoint4) + footpoint6;
-    record({"φ1, término en sen 2μ", "(3e1/2 − 27e1³/32) sin 2μ", "Snyder (3-26)", footpoint2});
-    record({"φ1, término en sen 4μ", "(21e1²/16 − 55e1⁴/32) sin 4μ", "Snyder (3-26)", footpoint4});
-    record({"φ1, término en sen 6μ", "(151e1³/96) sin 6μ", "Snyder (3-26)", footpoint6});
-    record({"φ1, latitud del pie (rad)", "φ1 = ((μ + término 2μ) + término 4μ) + término 6μ", "Snyder (3-26)", phi1});
+    record(StepId::footpointTerm2, footpoint2);
+    record(StepId::footpointTerm4, footpoint4);
+    record(StepId::footpointTerm6, footpoint6);
+    record(StepId::footpointLatitude, phi1);
 
     // The footpoint latitude goes to degrees and back through utmPi; every
     // function of it below takes the value that comes back.
     const double phi1Degrees = (phi1 * 180) / utmPi;
-    record({"φ1°, latitud del pie en grados", "φ1° = (φ1 × 180) / π, π = 3.1415927", "", phi1Degrees});
+    record(StepId::footpointDegrees, phi1Degrees);
     const double phi1r = degreesToRadians(phi1Degrees, utmPi);
-    record({"φ1 de vuelta en radianes", "(φ1° × π) / 180", "", phi1r});
+    record(StepId::footpointRadiansBack, phi1r);
 
     // Snyder (8-21) to (8-25).
     const double cosPhi1 = std::cos(phi1r);
@@ -89,11 +87,11 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
     const double N1 = a / std::pow(1 - e2 * sinPhi1Squared, 0.5);
     const double R1 = (a * (1 - e2)) / std::pow(1 - e2 * sinPhi1Squared, 1.5);
     const double D = x / (N1 * k0);
-    record({"C1", "C1 = e'² cos²φ1", "Snyder (8-21)", C1});
-    record({"T1", "T1 = tan²φ1", "Snyder (8-22)", T1});
-    record({"N1, radio de curvatura del primer vertical (m)", "N1 = a / (1 − e² sin²φ1)^0.5", "Snyder (8-23)", N1});
-    record({"R1, radio de curvatura del meridiano (m)", "R1 = a (1 − e²) / (1 − e² sin²φ1)^1.5", "Snyder (8-24)", R1});
-    record({"D", "D = x / (N1 k0)", "Snyder (8-25)", D});
+    record(StepId::footpointC1, C1);
+    record(StepId::footpointT1, T1);
+    record(StepId::footpointN1, N1);
+    record(StepId::footpointR1, R1);
+    record(StepId::footpointD, D);
 
     // The coefficients of the two series, which do not depend on D, are named
     // apart from the powers of D they multiply; each is the same expression as
@@ -114,18 +112,16 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
     const double correction = latitudeFactor * latitudeSeries;
     const double correctionDegrees = (correction * 180) / utmPi;
     const double latitude = phi1Degrees - correctionDegrees;
-    record({"Latitud, factor", "N1 tan φ1 / R1", "Snyder (8-17)", latitudeFactor});
-    record({"Latitud, término en D²", "D² / 2", "Snyder (8-17)", latitudeTerm2});
-    record({"Latitud, coeficiente de D⁴", "(((5 + 3T1) + 10C1) − 4C1²) − 9e'²", "Snyder (8-17)", latitude4});
-    record({"Latitud, término en D⁴", "(5 + 3T1 + 10C1 − 4C1² − 9e'²) D⁴ / 24", "Snyder (8-17)", latitudeTerm4});
-    record({"Latitud, coeficiente de D⁶", "((((61 + 90T1) + 298C1) + 45T1²) − 252e'²) − 3C1²", "Snyder (8-17)",
-            latitude6});
-    record({"Latitud, término en D⁶", "(61 + 90T1 + 298C1 + 45T1² − 252e'² − 3C1²) D⁶ / 720", "Snyder (8-17)",
-            latitudeTerm6});
-    record({"Latitud, serie", "(D²/2 − término D⁴) + término D⁶", "Snyder (8-17)", latitudeSeries});
-    record({"Latitud, corrección (rad)", "(N1 tan φ1 / R1) × serie", "Snyder (8-17)", correction});
-    record({"Latitud, corrección en grados", "(corrección × 180) / π", "", correctionDegrees});
-    record({"φ, latitud en grados", "φ = φ1° − corrección en grados", "Snyder (8-17)", latitude});
+    record(StepId::latitudeFactor, latitudeFactor);
+    record(StepId::latitudeTermD2, latitudeTerm2);
+    record(StepId::latitudeCoefficientD4, latitude4);
+    record(StepId::latitudeTermD4, latitudeTerm4);
+    record(StepId::latitudeCoefficientD6, latitude6);
+    record(StepId::latitudeTermD6, latitudeTerm6);
+    record(StepId::latitudeSeries, latitudeSeries);
+    record(StepId::latitudeCorrection, correction);
+    record(StepId::latitudeCorrectionDegrees, correctionDegrees);
+    record(StepId::latitudeDegrees, latitude);
 
     // Longitude, Snyder (8-18).
     const double longitudeTerm3 = (longitude3 * std::pow(D, 3)) / 6;
@@ -134,17 +130,15 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
     const double longitudeRadians = longitudeSeries / cosPhi1;
     const double longitudeDegrees = (longitudeRadians * 180) / utmPi;
     const double longitude = lambda0 + longitudeDegrees;
-    record({"Longitud, término en D", "D", "Snyder (8-18)", D});
-    record({"Longitud, coeficiente de D³", "(1 + 2T1) + C1", "Snyder (8-18)", longitude3});
-    record({"Longitud, término en D³", "(1 + 2T1 + C1) D³ / 6", "Snyder (8-18)", longitudeTerm3});
-    record({"Longitud, coeficiente de D⁵", "((((5 − 2C1) + 28T1) − 3C1²) + 8e'²) + 24T1²", "Snyder (8-18)",
-            longitude5});
-    record({"Longitud, término en D⁵", "(5 − 2C1 + 28T1 − 3C1² + 8e'² + 24T1²) D⁵ / 120", "Snyder (8-18)",
-            longitudeTerm5});
-    record({"Longitud, serie", "(D − término D³) + término D⁵", "Snyder (8-18)", longitudeSeries});
-    record({"λ − λ0 (rad)", "serie / cos φ1", "Snyder (8-18)", longitudeRadians});
-    record({"λ − λ0 en grados", "((serie / cos φ1) × 180) / π", "", longitudeDegrees});
-    record({"λ, longitud en grados", "λ = λ0 + (λ − λ0)", "Snyder (8-18)", longitude});
+    record(StepId::longitudeTermD, D);
+    record(StepId::longitudeCoefficientD3, longitude3);
+    record(StepId::longitudeTermD3, longitudeTerm3);
+    record(StepId::longitudeCoefficientD5, longitude5);
+    record(StepId::longitudeTermD5, longitudeTerm5);
+    record(StepId::longitudeSeries, longitudeSeries);
+    record(StepId::longitudeOffsetRadiansBack, longitudeRadians);
+    record(StepId::longitudeOffsetDegrees, longitudeDegrees);
+    record(StepId::longitudeDegrees, longitude);
 
     return {latitude, longitude};
 }
@@ -160,12 +154,12 @@ DmsAngle splitLatitude(double latitude, Record&& record) {
     const double minutes = std::floor(minutesWithFraction);
     const double secondsWithFraction = (minutesWithFraction - minutes) * 60;
     const double seconds = std::floor(secondsWithFraction);
-    record({"Latitud, grados", "g = piso(φ)", "", degrees});
-    record({"Latitud, minutos con fracción", "m′ = (φ − g) × 60", "", minutesWithFraction});
-    record({"Latitud, minutos", "m = piso(m′)", "", minutes});
-    record({"Latitud, segundos con fracción", "s′ = (m′ − m) × 60", "", secondsWithFraction});
-    record({"Latitud, segundos (se truncan)", "s = piso(s′)", "", seconds});
-    record({"Latitud, fracción de segundo que se descarta", "s′ − s", "", secondsWithFraction - seconds});
+    record(StepId::latitudeWholeDegrees, degrees);
+    record(StepId::latitudeMinutesWithFraction, minutesWithFraction);
+    record(StepId::latitudeMinutes, minutes);
+    record(StepId::latitudeSecondsWithFraction, secondsWithFraction);
+    record(StepId::latitudeSeconds, seconds);
+    record(StepId::latitudeSecondFractionCut, secondsWithFraction - seconds);
     return {degrees, minutes, seconds};
 }
 
@@ -176,12 +170,12 @@ DmsAngle splitLongitude(double longitude, Record&& record) {
     const double minutes = std::floor(minutesWithFraction);
     const double secondsWithFraction = (minutesWithFraction - minutes) * 60;
     const double seconds = std::floor(secondsWithFraction);
-    record({"Longitud, grados", "g = λ truncada hacia cero", "", degrees});
-    record({"Longitud, minutos con fracción", "m′ = |(λ − g) × 60|", "", minutesWithFraction});
-    record({"Longitud, minutos", "m = piso(m′)", "", minutes});
-    record({"Longitud, segundos con fracción", "s′ = (m′ − m) × 60", "", secondsWithFraction});
-    record({"Longitud, segundos (se truncan)", "s = piso(s′)", "", seconds});
-    record({"Longitud, fracción de segundo que se descarta", "s′ − s", "", secondsWithFraction - seconds});
+    record(StepId::longitudeWholeDegrees, degrees);
+    record(StepId::longitudeMinutesWithFraction, minutesWithFraction);
+    record(StepId::longitudeMinutes, minutes);
+    record(StepId::longitudeSecondsWithFraction, secondsWithFraction);
+    record(StepId::longitudeSeconds, seconds);
+    record(StepId::longitudeSecondFractionCut, secondsWithFraction - seconds);
     return {degrees, minutes, seconds};
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "forms/common/step_captions.h"
 #include "windows/calculate/calcular.h"
 #include "windows/latlongtoutm/calcular.h"
 #include "windows/utmtolatlong/calcular.h"
@@ -14,7 +15,7 @@ namespace {
 
 [[nodiscard]] double valueOf(const Working& working, std::string_view name) {
     for (const Step& step : working.steps()) {
-        if (step.name.starts_with(name)) return step.value;
+        if (stepCaption(step.id).name.starts_with(name)) return step.value;
     }
     ADD_FAILURE() << "no step named " << name;
     return 0;
@@ -37,7 +38,7 @@ TEST(CalcularWorking, GeoToUtmFromDegreesToTheShownCentimetres) {
     EXPECT_EQ(working.steps()[2].value, 13);
     EXPECT_EQ(valueOf(working, "Este en precisión simple"), 533772.125);
     EXPECT_EQ(valueOf(working, "Este mostrado"), 533772.13);
-    EXPECT_EQ(working.steps().back().name, "Norte mostrado (m)");
+    EXPECT_EQ(stepCaption(working.steps().back().id).name, "Norte mostrado (m)");
     EXPECT_EQ(working.steps().back().value, 2709470.75);
 }
 
@@ -50,7 +51,7 @@ TEST(CalcularWorking, UtmToGeoEndsOnTheSplit) {
     EXPECT_EQ(working.steps().front().value, 533772.13);
     EXPECT_EQ(valueOf(working, "φ, latitud en grados"), results.point.latitude);
     EXPECT_EQ(valueOf(working, "Longitud, segundos (se truncan)"), 59);
-    EXPECT_EQ(working.steps().back().name, "Longitud, fracción de segundo que se descarta");
+    EXPECT_EQ(stepCaption(working.steps().back().id).name, "Longitud, fracción de segundo que se descarta");
 }
 
 TEST(CalcularWorking, DistanceFromTheStationsToTheAzimuth) {

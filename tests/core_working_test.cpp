@@ -16,6 +16,7 @@
 #include "core/geo_to_utm.h"
 #include "core/utm_to_geo.h"
 #include "core/working.h"
+#include "forms/common/step_captions.h"
 
 namespace tirasol {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 // The value of the step whose name begins with `name`; NaN when there is none.
 [[nodiscard]] double valueOf(const Working& working, std::string_view name) {
     for (const Step& step : working.steps()) {
-        if (step.name.starts_with(name)) return step.value;
+        if (stepCaption(step.id).name.starts_with(name)) return step.value;
     }
     ADD_FAILURE() << "no step named " << name;
     return std::nan("");
@@ -102,7 +103,7 @@ TEST(Working, DistanceGivesTheSameResultsAndEndsOnThem) {
                 same = same && sameBits(plain.azimuthDeg, explained.azimuthDeg) &&
                        sameBits(lastValue(working), plain.azimuthDeg);
             } else {
-                same = same && working.steps().back().name == "Distancia (km)";
+                same = same && stepCaption(working.steps().back().id).name == "Distancia (km)";
             }
             if (!same && ++differing <= 5) {
                 ADD_FAILURE() << first.latitude << ' ' << first.longitude << " to " << second.latitude << ' '
@@ -129,7 +130,7 @@ TEST(Working, TypicalGeoToUtmStepsInOrderWithTheirValues) {
         "N × tan φ", "Norte en doble", "Norte en precisión simple"};
     ASSERT_EQ(working.steps().size(), std::size(order));
     for (std::size_t i = 0; i < std::size(order); ++i) {
-        EXPECT_TRUE(working.steps()[i].name.starts_with(order[i])) << i << ": " << working.steps()[i].name;
+        EXPECT_TRUE(stepCaption(working.steps()[i].id).name.starts_with(order[i])) << i << ": " << stepCaption(working.steps()[i].id).name;
     }
     EXPECT_EQ(valueOf(working, "λ0"), -105);
     EXPECT_EQ(valueOf(working, "N,"), 6381921.791188607);
@@ -141,12 +142,12 @@ TEST(Working, TypicalGeoToUtmStepsInOrderWithTheirValues) {
     EXPECT_EQ(utm.northing, 2709470.75);
     // The single-precision steps are marked as such, the others are not.
     for (const Step& step : working.steps()) {
-        const bool single = step.name.find("precisión simple") != std::string_view::npos ||
-                            step.name.starts_with("72C") || step.name.starts_with("9C") ||
-                            step.name.starts_with("600C") || step.name.starts_with("x, este") ||
-                            step.name == "Este, término en A";
-        EXPECT_EQ(step.precision == Precision::Single, single) << step.name;
-        EXPECT_FALSE(step.formula.empty()) << step.name;
+        const bool single = stepCaption(step.id).name.find("precisión simple") != std::string_view::npos ||
+                            stepCaption(step.id).name.starts_with("72C") || stepCaption(step.id).name.starts_with("9C") ||
+                            stepCaption(step.id).name.starts_with("600C") || stepCaption(step.id).name.starts_with("x, este") ||
+                            stepCaption(step.id).name == "Este, término en A";
+        EXPECT_EQ(step.precision == Precision::Single, single) << stepCaption(step.id).name;
+        EXPECT_FALSE(stepCaption(step.id).formula.empty()) << stepCaption(step.id).name;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/angles.h"
 #include "core/number_to_text.h"
+#include "forms/common/step_captions.h"
 #include "windows/calculate/explanation.h"
 #include "windows/latlongtoutm/explanation.h"
 #include "windows/utmtolatlong/explanation.h"
@@ -104,8 +105,8 @@ void expectStepsOf(const Explanation& explanation, const Working& working) {
     ASSERT_EQ(steps.rows.size(), working.steps().size());
     for (std::size_t i = 0; i < steps.rows.size(); ++i) {
         const Step& step = working.steps()[i];
-        EXPECT_EQ(steps.rows[i], (Row{std::string(step.name), std::string(step.formula),
-                                      stepValueText(step.value, step.precision), std::string(step.reference)}))
+        EXPECT_EQ(steps.rows[i], (Row{std::string(stepCaption(step.id).name), std::string(stepCaption(step.id).formula),
+                                      stepValueText(step.value, step.precision), std::string(stepCaption(step.id).reference)}))
             << "step " << i;
     }
 }

@@ -32,6 +32,7 @@
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
 #include "core/utm_to_geo.h"
+#include "forms/common/step_captions.h"
 #include "tests/gui/gui_test_support.h"
 #include "windows/calculate/calcular.h"
 #include "windows/latlongtoutm/calcular.h"
@@ -317,10 +318,10 @@ TEST_P(WorkingTest, ShowsTheFieldsAsReadTheCoresStepsAndExactValuesAndTheResults
     ASSERT_GT(steps.size(), 20u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = core.steps()[i];
-        EXPECT_EQ(steps[i][0], QString::fromUtf8(step.name.data(), static_cast<qsizetype>(step.name.size())));
-        EXPECT_EQ(steps[i][1], QString::fromUtf8(step.formula.data(), static_cast<qsizetype>(step.formula.size())));
+        EXPECT_EQ(steps[i][0], QString::fromUtf8(stepCaption(step.id).name.data(), static_cast<qsizetype>(stepCaption(step.id).name.size())));
+        EXPECT_EQ(steps[i][1], QString::fromUtf8(stepCaption(step.id).formula.data(), static_cast<qsizetype>(stepCaption(step.id).formula.size())));
         EXPECT_EQ(steps[i][2].toStdString(), stepValueText(step.value, step.precision)) << i;
-        EXPECT_EQ(steps[i][3].toStdString(), step.reference) << i;
+        EXPECT_EQ(steps[i][3].toStdString(), stepCaption(step.id).reference) << i;
     }
 
     // The core's exact values, to the bit, and its causes.

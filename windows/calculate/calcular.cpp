@@ -103,14 +103,12 @@ std::variant<Message, Results> calcularWith(const Numbers& numbers, const Ellips
 
     const GeoPoint first = station(numbers, 0);
     const GeoPoint second = station(numbers, 6);
-    record({"φ1, latitud de la primera estación (grados)", "φ1 = g + (m + s/60) / 60", "", first.latitude});
-    record({"λ1, longitud de la primera estación (grados)", "λ1 = g − (m + s/60) / 60 (oeste negativo)", "",
-            first.longitude});
-    record({"φ2, latitud de la segunda estación (grados)", "φ2 = g + (m + s/60) / 60", "", second.latitude});
-    record({"λ2, longitud de la segunda estación (grados)", "λ2 = g − (m + s/60) / 60 (oeste negativo)", "",
-            second.longitude});
-    record({"a, semieje mayor del elipsoide (m)", "a", "", ellipsoid.a});
-    record({"e², primera excentricidad al cuadrado", "e²", "", ellipsoid.e2});
+    record(StepId::firstLatitude, first.latitude);
+    record(StepId::firstLongitude, first.longitude);
+    record(StepId::secondLatitude, second.latitude);
+    record(StepId::secondLongitude, second.longitude);
+    record(StepId::semiMajorAxis, ellipsoid.a);
+    record(StepId::firstEccentricitySquared, ellipsoid.e2);
     // The range tests admit finite numbers only, and every intermediate value
     // of the computation is finite for them; the test below is a safeguard.
     const DistanceAzimuth value = geoDistanceAzimuth(first, second, ellipsoid, record);

@@ -83,17 +83,17 @@ std::variant<Message, Results> calcularWith(const Numbers& numbers, char decimal
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const GeoPoint point{dmsToDegrees(numbers.latitude), westDmsToDegrees(numbers.longitude)};
-    record({"φ°, latitud en grados", "φ° = g + (m + s/60) / 60", "", point.latitude});
-    record({"λ°, longitud en grados", "λ° = g − (m + s/60) / 60 (oeste negativo)", "", point.longitude});
-    record({"Zona", "número de la zona elegida", "", numbers.zone});
+    record(StepId::inputLatitude, point.latitude);
+    record(StepId::inputLongitude, point.longitude);
+    record(StepId::chosenZone, numbers.zone);
     const UtmPoint utm = geoToUtm(point, numbers.zone, record);
     // Only a field beyond the double range or absurd negative longitude
     // minutes or seconds get here with a result outside the number range.
     if (!std::isfinite(utm.easting) || !std::isfinite(utm.northing)) return outOfRangeMessage;
     const double easting = roundHalfUp(utm.easting, 2);
     const double northing = roundHalfUp(utm.northing, 2);
-    record({"Este mostrado (m)", "piso(E × 100 + 0.5) / 100", "", easting});
-    record({"Norte mostrado (m)", "piso(N × 100 + 0.5) / 100", "", northing});
+    record(StepId::shownEasting, easting);
+    record(StepId::shownNorthing, northing);
     return Results{point, utm, easting, northing, numberToText(easting, decimalMark),
                    numberToText(northing, decimalMark)};
 }

@@ -53,9 +53,9 @@ std::variant<Message, Results> calcularWith(const Numbers& numbers, Record&& rec
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const UtmPoint utm{numbers.easting, numbers.northing, numbers.zone};
-    record({"E, este (m)", "dato", "", utm.easting});
-    record({"N, norte (m)", "dato", "", utm.northing});
-    record({"Zona", "número de la zona elegida", "", utm.zone});
+    record(StepId::inputEasting, utm.easting);
+    record(StepId::inputNorthing, utm.northing);
+    record(StepId::chosenZone, utm.zone);
     const GeoPoint point = utmToGeo(utm, record);
     const DmsAngle latitude = latitudeToDms(point.latitude, record);
     const DmsAngle longitude = longitudeToDms(point.longitude, record);

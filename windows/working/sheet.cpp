@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "forms/common/step_captions.h"
+
 namespace tirasol::working {
 namespace {
 
@@ -53,8 +55,9 @@ Table inputTable(const Explanation& explanation) {
 Table stepsTable(const Explanation& explanation) {
     Table table{"Pasos del cálculo", {{"Paso"}, {"Fórmula"}, {"Valor", true}, {"Referencia"}}, {}};
     for (const Step& step : explanation.working.steps()) {
-        table.rows.push_back({std::string(step.name), std::string(step.formula),
-                              numberCell(step.value, step.precision), std::string(step.reference)});
+        const StepCaption& caption = stepCaption(step.id);
+        table.rows.push_back({std::string(caption.name), std::string(caption.formula),
+                              numberCell(step.value, step.precision), std::string(caption.reference)});
     }
     return table;
 }

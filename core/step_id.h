@@ -1,0 +1,156 @@
+// Every step of the working, by id: the values each computation forms from
+// its inputs, and the readings of the fields and roundings of the results
+// around it, in the order they are formed. The working keeps an id and a
+// value; what a student reads beside them (the step's name, its formula and
+// the equation it comes from) is written elsewhere, keyed by these ids.
+#pragma once
+
+#include <cstddef>
+
+namespace tirasol {
+
+enum class StepId {
+    // Geographic to UTM: the fields read.
+    inputLatitude,   // φ° = g + (m + s/60) / 60
+    inputLongitude,  // λ° = g − (m + s/60) / 60, west negative
+    chosenZone,      // the zone picked (both conversions)
+
+    // Shared by both projections.
+    zoneOrigin,          // λ0 = ((zone − 1) × 6) − 177
+    secondEccentricity,  // e'² = e² / (1 − e²)
+
+    // Forward projection, Snyder (8-9) to (8-15).
+    latitudeRadians,
+    sinLatitude,
+    cosLatitude,
+    tanLatitude,
+    primeVerticalRadius,  // N = a / (1 − e² sin²φ)^0.5
+    tanSquared,           // T
+    doubleC,
+    singleC,
+    longitudeOffsetRadians,  // (λ − λ0) in radians
+    doubleA,
+    singleA,
+    arcTerm1,  // meridian arc, Snyder (3-22)
+    arcTerm2,
+    arcTerm3,
+    arcTerm4,
+    meridianArc,
+    singleC72,
+    singleC9,
+    singleC600,
+    eastingTermA,
+    eastingCoefficientA3,
+    eastingTermA3,
+    eastingCoefficientA5,
+    eastingTermA5,
+    scaledPrimeVerticalRadius,  // k0 × N
+    doubleX,
+    singleX,
+    singleEasting,
+    northingTermA2,
+    northingCoefficientA4,
+    northingTermA4,
+    northingCoefficientA6,
+    northingTermA6,
+    northingSeries,
+    primeVerticalTimesTan,  // N tan φ
+    doubleNorthing,
+    singleNorthing,
+    // The results rounded to centimetres, as shown.
+    shownEasting,
+    shownNorthing,
+
+    // UTM to geographic: the fields read.
+    inputEasting,
+    inputNorthing,
+
+    // Inverse projection, Snyder (8-17) to (8-25), (3-24), (3-26), (7-19).
+    eastingOffset,          // x = E − 500000
+    inverseMeridianArc,     // M = M0 + y / k0
+    doubleE1,
+    singleE1,
+    rectifyingDivisor,      // a (1 − e²/4 − 3e⁴/64 − 5e⁶/256)
+    rectifyingLatitude,     // μ
+    footpointTerm2,
+    footpointTerm4,
+    footpointTerm6,
+    footpointLatitude,      // φ1 in radians
+    footpointDegrees,
+    footpointRadiansBack,
+    footpointC1,
+    footpointT1,
+    footpointN1,
+    footpointR1,
+    footpointD,
+    latitudeFactor,
+    latitudeTermD2,
+    latitudeCoefficientD4,
+    latitudeTermD4,
+    latitudeCoefficientD6,
+    latitudeTermD6,
+    latitudeSeries,
+    latitudeCorrection,
+    latitudeCorrectionDegrees,
+    latitudeDegrees,
+    longitudeTermD,
+    longitudeCoefficientD3,
+    longitudeTermD3,
+    longitudeCoefficientD5,
+    longitudeTermD5,
+    longitudeSeries,
+    longitudeOffsetRadiansBack,  // (λ − λ0) = series / cos φ1
+    longitudeOffsetDegrees,
+    longitudeDegrees,
+    // The splits into degrees, minutes and seconds, which cut.
+    latitudeWholeDegrees,
+    latitudeMinutesWithFraction,
+    latitudeMinutes,
+    latitudeSecondsWithFraction,
+    latitudeSeconds,
+    latitudeSecondFractionCut,
+    longitudeWholeDegrees,
+    longitudeMinutesWithFraction,
+    longitudeMinutes,
+    longitudeSecondsWithFraction,
+    longitudeSeconds,
+    longitudeSecondFractionCut,
+
+    // Distance and azimuth: the fields read and the ellipsoid chosen.
+    firstLatitude,
+    firstLongitude,
+    secondLatitude,
+    secondLongitude,
+    semiMajorAxis,
+    firstEccentricitySquared,
+
+    // Distance on the sphere of the Gaussian mean radius, Snyder (5-3a),
+    // (4-18), (4-20); azimuth by the cotangent formula and the quadrant rule.
+    longitudeDifference,  // Δλ
+    latitudeDifference,   // Δφ
+    haversine,
+    centralAngle,
+    centralAngleDegrees,
+    meanLatitude,
+    meanSinSquared,
+    meanMeridianRadius,
+    meanPrimeVerticalRadius,
+    gaussianRadius,
+    distanceMetres,
+    distanceRoundedMetres,
+    distanceKilometres,
+    azimuthCotangent,
+    azimuthBeforeQuadrant,  // A0
+    azimuthRounded,
+    azimuthMagnitude,       // Ar
+    quadrantSouthWest,      // the row of the quadrant rule that applied
+    quadrantSouthEast,
+    quadrantNorthWest,
+    quadrantNorthEast,
+    azimuth,
+};
+
+// How many ids there are: one past the last.
+inline constexpr std::size_t stepIdCount = static_cast<std::size_t>(StepId::azimuth) + 1;
+
+}  // namespace tirasol
