@@ -109,37 +109,6 @@ void appendFullDms(Row& row, double value, bool latitude) {
     return std::fabs(longitude - zoneOriginLongitude(zone)) > zoneHalfWidthDegrees;
 }
 
-// The results beside the exact values (core/accuracy.h), where this build has
-// the exact reference; the option parser refuses --exact where it has not.
-[[nodiscard]] std::vector<Comparison> exactGeoToUtm(const latlongtoutm::Results& results, double zone,
-                                                    bool unrounded) {
-#if defined(TIRASOL_EXACT_REFERENCE)
-    return compareGeoToUtm(results.point, zone, unrounded ? results.utm.easting : results.shownEasting,
-                           unrounded ? results.utm.northing : results.shownNorthing);
-#else
-    (void)results, (void)zone, (void)unrounded;
-    return {};
-#endif
-}
-
-[[nodiscard]] std::vector<Comparison> exactUtmToGeo(const utmtolatlong::Results& results) {
-#if defined(TIRASOL_EXACT_REFERENCE)
-    return compareUtmToGeo(results.utm, results.point, results.latitude, results.longitude);
-#else
-    (void)results;
-    return {};
-#endif
-}
-
-[[nodiscard]] std::vector<Comparison> exactDistance(const calculate::Results& results, const Ellipsoid& ellipsoid) {
-#if defined(TIRASOL_EXACT_REFERENCE)
-    return compareDistanceAzimuth(results.first, results.second, ellipsoid, results.value);
-#else
-    (void)results, (void)ellipsoid;
-    return {};
-#endif
-}
-
 }  // namespace
 
 void appendQuotedForMessage(std::string& out, std::string_view text) {
@@ -239,7 +208,9 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             if (options_.autoZone) row.add(std::to_string(zone));
             if (outsideItsZone(results.point.longitude, zone)) ++outsideZone_;
             if (options_.exact) {
-                comparisons = exactGeoToUtm(results, zone, options_.full);
+                comparisons = compareGeoToUtm(results.point, zone,
+                                              options_.full ? results.utm.easting : results.shownEasting,
+                                              options_.full ? results.utm.northing : results.shownNorthing);
                 for (const Comparison& comparison : comparisons) {
                     appendExactColumns(out, fields.separator(), comparison, 4, {4});
                 }
@@ -275,7 +246,7 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             if (options_.exact) {
                 // The latitude and longitude written: cut to whole seconds by
                 // default, the values computed with --full or --decimal.
-                comparisons = exactUtmToGeo(r);
+                comparisons = compareUtmToGeo(r.utm, r.point, r.latitude, r.longitude);
                 const std::size_t written = options_.full || options_.decimal ? 0 : 2;
                 for (const std::size_t i : {written, written + 1}) {
                     appendExactColumns(out, fields.separator(), comparisons.at(i), 9, {4, 3});
@@ -298,7 +269,7 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
             row.add(results.text13);
             row.add(results.text14.empty() ? std::string_view("-") : std::string_view(results.text14));
             if (options_.exact) {
-                comparisons = exactDistance(results, options_.ellipsoid);
+                comparisons = compareDistanceAzimuth(results.first, results.second, options_.ellipsoid, results.value);
                 appendExactColumns(out, fields.separator(), comparisons.at(0), 6, {3, 4});
                 appendExactColumns(out, fields.separator(), comparisons.at(1), 6, {6, 2});
             }

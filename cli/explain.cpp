@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_to_text.h"
+#include "forms/common/causes.h"
 #include "forms/common/step_captions.h"
 
 namespace tirasol::cli {
@@ -36,11 +37,12 @@ void appendWorking(std::string& out, const Working& working) {
 
 void appendCauses(std::string& out, const std::vector<Comparison>& comparisons) {
     for (const Comparison& comparison : comparisons) {
-        if (comparison.cause.empty()) continue;
+        const std::string cause = causeSentence(comparison);
+        if (cause.empty()) continue;
         out += '\t';
-        out += comparison.quantity;
+        out += quantityName(comparison.quantity);
         out += '\t';
-        out += comparison.cause;
+        out += cause;
         out += '\n';
     }
 }

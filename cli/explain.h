@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/accuracy.h"
+#include "exact/comparison.h"
 #include "core/working.h"
 
 namespace tirasol::cli {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "exact/reference.h"
+
 namespace tirasol::cli {
 namespace {
 

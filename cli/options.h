@@ -27,14 +27,6 @@ struct Options {
     std::vector<std::string> inputs;  // file names, "-" for standard input; none: standard input
 };
 
-// Whether this build has the exact reference (GeographicLib) that --exact
-// needs; the cross builds leave it out.
-#if defined(TIRASOL_EXACT_REFERENCE)
-inline constexpr bool exactReferenceBuilt = true;
-#else
-inline constexpr bool exactReferenceBuilt = false;
-#endif
-
 enum class Request { Convert, Help, Version };
 
 struct ParsedArguments {

@@ -10,6 +10,7 @@
 
 #include "core/angles.h"
 #include "core/number_to_text.h"
+#include "forms/common/causes.h"
 #include "forms/common/step_captions.h"
 #include "windows/calculate/explanation.h"
 #include "windows/latlongtoutm/explanation.h"
@@ -72,20 +73,24 @@ TEST(NumberCell, FiniteValuesAsHeldAndNoInfOrNanWords) {
 // differences in fixed decimals by unit.
 TEST(ComparisonTable, DifferencesInFixedDecimalsAndNoValueWhereTheProgramGivesNone) {
     Explanation explanation;
+    const Cause step{.kind = Cause::Kind::SinglePrecision, .amount = 0.25};
+    const Cause none{.kind = Cause::Kind::NoAzimuth};
     explanation.comparisons = {
-        {"Norte", "m", 2709470.75, 2709470.66460, {{0.0854, "m"}}, "causa"},
-        {"Distancia", "km", 64.923768936, 64.9, {{23.768936, "m"}, {0.36623, "‰"}}, ""},
-        {"Azimut", "°", std::numeric_limits<double>::quiet_NaN(), 328.85, {}, "sin azimut"},
-        {"Latitud", "°", 24.5, 24.5, {{-0.00000001, "″"}, {-0.0000003, "m"}}, ""},
+        {Quantity::Northing, "m", 2709470.75, 2709470.66460, {{0.0854, "m"}}, step},
+        {Quantity::Distance, "km", 64.923768936, 64.9, {{23.768936, "m"}, {0.36623, "‰"}}, {}},
+        {Quantity::Azimuth, "°", std::numeric_limits<double>::quiet_NaN(), 328.85, {}, none},
+        {Quantity::ComputedLatitude, "°", 24.5, 24.5, {{-0.00000001, "″"}, {-0.0000003, "m"}}, {}},
     };
     const Table table = comparisonTable(explanation);
     ASSERT_EQ(table.columns.size(), 9u);
+    const std::string stepCause = causeSentence(explanation.comparisons[0]);
+    const std::string noneCause = causeSentence(explanation.comparisons[2]);
     const Rows expected{
-        {"Norte", "m", "2709470.75", "2709470.6646", "0.0854", "m", "", "", "causa"},
+        {"Norte", "m", "2709470.75", "2709470.6646", "0.0854", "m", "", "", stepCause},
         {"Distancia", "km", "64.923768936", "64.9", "23.7689", "m", "0.3662", "‰", ""},
-        {"Azimut", "°", "—", "328.85", "", "", "", "", "sin azimut"},
+        {"Azimut", "°", "—", "328.85", "", "", "", "", noneCause},
         // A difference that rounds to zero shows no minus sign.
-        {"Latitud", "°", "24.5", "24.5", "0.0000", "″", "0.0000", "m", ""},
+        {"Latitud calculada", "°", "24.5", "24.5", "0.0000", "″", "0.0000", "m", ""},
     };
     EXPECT_EQ(table.rows, expected);
 }
@@ -115,10 +120,10 @@ void expectComparisons(const Explanation& explanation, const std::vector<Compari
     const Table table = comparisonTable(explanation);
     ASSERT_EQ(table.rows.size(), core.size());
     for (std::size_t i = 0; i < core.size(); ++i) {
-        EXPECT_EQ(table.rows[i][0], core[i].quantity);
+        EXPECT_EQ(table.rows[i][0], quantityName(core[i].quantity));
         // The very double of the core.
-        EXPECT_EQ(std::stod(table.rows[i][3]), core[i].exact) << core[i].quantity;
-        EXPECT_EQ(table.rows[i][8], core[i].cause);
+        EXPECT_EQ(std::stod(table.rows[i][3]), core[i].exact) << quantityName(core[i].quantity);
+        EXPECT_EQ(table.rows[i][8], causeSentence(core[i]));
     }
 }
 

@@ -37,7 +37,7 @@ print(f"  {len(ours)} sources compiled by aarch64-linux-gnu-g++ with -ffp-contra
 EOF
 # Scalar and vector fused multiply-adds and multiply-subtracts.
 fused='^\s*[0-9a-f]+:\s+(fn?madd|fn?msub|fmla|fmls)\s'
-binaries=("$build/tirasol-cli" "$build/libtirasol_core.a" "$build/libtirasol_calcular.a" "$build/libtirasol_cli_lib.a")
+binaries=("$build/tirasol-cli" "$build/libtirasol_core.a" "$build/libtirasol_exact.a" "$build/libtirasol_forms.a" "$build/libtirasol_cli_lib.a")
 if aarch64-linux-gnu-objdump -d --no-show-raw-insn "${binaries[@]}" | grep -E "$fused"; then
     echo "arm64-test: fused multiply-add instructions found (above)" >&2
     exit 1

@@ -25,7 +25,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/accuracy.h"
+#include "exact/comparison.h"
+#include "forms/common/causes.h"
 #include "core/angles.h"
 #include "core/number_to_text.h"
 #include "core/rounding.h"
@@ -329,9 +330,9 @@ TEST_P(WorkingTest, ShowsTheFieldsAsReadTheCoresStepsAndExactValuesAndTheResults
     const auto results = cells(table("grdResultados"));
     ASSERT_EQ(results.size(), exact.size());
     for (std::size_t i = 0; i < exact.size(); ++i) {
-        EXPECT_EQ(results[i][0].toStdString(), exact[i].quantity);
-        EXPECT_EQ(std::stod(results[i][3].toStdString()), exact[i].exact) << exact[i].quantity;
-        EXPECT_EQ(results[i][8].toStdString(), exact[i].cause);
+        EXPECT_EQ(results[i][0].toStdString(), quantityName(exact[i].quantity));
+        EXPECT_EQ(std::stod(results[i][3].toStdString()), exact[i].exact) << quantityName(exact[i].quantity);
+        EXPECT_EQ(results[i][8].toStdString(), causeSentence(exact[i]));
     }
 
     // The results the work window shows.

@@ -21,9 +21,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/accuracy.h"
 #include "core/zones.h"
-#include "core/exact.h"
+#include "exact/comparison.h"
+#include "exact/reference.h"
 #include "windows/calculate/calcular.h"
 #include "windows/latlongtoutm/calcular.h"
 #include "windows/utmtolatlong/calcular.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         if (const auto* results = std::get_if<latlongtoutm::Results>(&forward)) {
             for (const Comparison& c : compareGeoToUtm(results->point, zone, results->shownEasting,
                                                        results->shownNorthing)) {
-                (c.quantity == "Este" ? easting : northing).add(c.differences.at(0).value);
+                (c.quantity == Quantity::Easting ? easting : northing).add(c.differences.at(0).value);
             }
         }
 
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
             metres.add(rows.at(0).differences.at(0).value);
             perMille.add(rows.at(0).differences.at(1).value);
             if (!rows.at(1).differences.empty()) {
-                const bool other = rows.at(1).cause.find("cae en el cuadrante") != std::string::npos;
+                const bool other = rows.at(1).cause.kind == Cause::Kind::OtherQuadrant;
                 (other ? otherQuadrantSeconds : azimuthSeconds).add(rows.at(1).differences.at(1).value);
             }
         }

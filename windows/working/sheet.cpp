@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "forms/common/causes.h"
 #include "forms/common/step_captions.h"
 
 namespace tirasol::working {
@@ -76,7 +77,7 @@ Table comparisonTable(const Explanation& explanation) {
                 {}};
     for (const Comparison& comparison : explanation.comparisons) {
         const bool given = !comparison.differences.empty();
-        Row row{std::string(comparison.quantity), std::string(comparison.unit),
+        Row row{std::string(quantityName(comparison.quantity)), std::string(comparison.unit),
                 given ? resultCell(comparison.program) : std::string(none), resultCell(comparison.exact)};
         for (std::size_t i = 0; i < 2; ++i) {
             if (i < comparison.differences.size()) {
@@ -88,7 +89,7 @@ Table comparisonTable(const Explanation& explanation) {
                 row.emplace_back();
             }
         }
-        row.push_back(comparison.cause);
+        row.push_back(causeSentence(comparison));
         table.rows.push_back(std::move(row));
     }
     return table;

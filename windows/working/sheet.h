@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/accuracy.h"
+#include "exact/comparison.h"
 #include "core/working.h"
 
 namespace tirasol::working {

@@ -14,14 +14,26 @@
 // from that e², f = 1 − √(1 − e²): the reference differs from the program's
 // computation only by the program's method, not by its constants. Full-
 // precision π throughout.
+//
+// A build without GeographicLib (the cross builds, until they have it) links
+// exact/reference_absent.cpp instead, whose functions give NaN; its tools
+// refuse to compare (exactReferenceBuilt).
 #pragma once
+
+#include <cmath>
 
 #include "core/types.h"
 
 namespace tirasol {
 
+#if defined(TIRASOL_EXACT_REFERENCE)
+inline constexpr bool exactReferenceBuilt = true;
+#else
+inline constexpr bool exactReferenceBuilt = false;
+#endif
+
 // The flattening of an ellipsoid given by a and e²: f = 1 − √(1 − e²).
-[[nodiscard]] double flattening(const Ellipsoid& ellipsoid);
+[[nodiscard]] inline double flattening(const Ellipsoid& ellipsoid) { return 1 - std::sqrt(1 - ellipsoid.e2); }
 
 // Easting (false easting included) and northing (no false northing) of a
 // point in a zone, exactly, on Clarke 1866.

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/accuracy.h"
+#include "exact/comparison.h"
+#include "forms/common/causes.h"
 #include "core/rounding.h"
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
@@ -44,15 +45,15 @@ TEST(Accuracy, TypicalGeoToUtmWithinTheSinglePrecisionSteps) {
     // TransverseMercatorProj: x = 33772.123234, y = 2709470.664637.
     const auto rows = compareGeoToUtm(typical, 13, 533772.13, 2709470.75);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].quantity, "Este");
+    EXPECT_EQ(quantityName(rows[0].quantity), "Este");
     EXPECT_NEAR(rows[0].exact, 533772.123234, 1e-6);
     EXPECT_NEAR(rows[0].differences.at(0).value, 0.006766, 1e-6);
     EXPECT_EQ(rows[0].differences.at(0).unit, "m");
-    EXPECT_TRUE(mentions(rows[0].cause, "pasos de 0.0625 m")) << rows[0].cause;
-    EXPECT_EQ(rows[1].quantity, "Norte");
+    EXPECT_TRUE(mentions(causeSentence(rows[0]), "pasos de 0.0625 m")) << causeSentence(rows[0]);
+    EXPECT_EQ(quantityName(rows[1].quantity), "Norte");
     EXPECT_NEAR(rows[1].differences.at(0).value, 0.085363, 1e-6);
-    EXPECT_TRUE(mentions(rows[1].cause, "pasos de 0.25 m")) << rows[1].cause;
-    EXPECT_TRUE(mentions(rows[1].cause, "hasta 0.13 m")) << rows[1].cause;
+    EXPECT_TRUE(mentions(causeSentence(rows[1]), "pasos de 0.25 m")) << causeSentence(rows[1]);
+    EXPECT_TRUE(mentions(causeSentence(rows[1]), "hasta 0.13 m")) << causeSentence(rows[1]);
 }
 
 TEST(Accuracy, FarFromTheOriginMeridianTheSeriesIsBlamed) {
@@ -61,8 +62,8 @@ TEST(Accuracy, FarFromTheOriginMeridianTheSeriesIsBlamed) {
     const UtmPoint utm = geoToUtmShown(juarez, 12);
     const auto rows = compareGeoToUtm(juarez, 12, utm.easting, utm.northing);
     for (const Comparison& row : rows) {
-        EXPECT_TRUE(mentions(row.cause, "a 4.6° del meridiano de origen")) << row.cause;
-        EXPECT_TRUE(mentions(row.cause, "pierde exactitud")) << row.cause;
+        EXPECT_TRUE(mentions(causeSentence(row), "a 4.6° del meridiano de origen")) << causeSentence(row);
+        EXPECT_TRUE(mentions(causeSentence(row), "pierde exactitud")) << causeSentence(row);
     }
 }
 
@@ -73,21 +74,21 @@ TEST(Accuracy, UtmToGeoNamesTheSecondsCutAndThePiValue) {
                                       longitudeToDms(computed.longitude));
     ASSERT_EQ(rows.size(), 4u);
     // TransverseMercatorProj -r: 24.500000407... and -104.666666660... (see core_exact_test.cpp).
-    EXPECT_EQ(rows[0].quantity, "Latitud calculada");
+    EXPECT_EQ(quantityName(rows[0].quantity), "Latitud calculada");
     ASSERT_EQ(rows[0].differences.size(), 2u);
     EXPECT_EQ(rows[0].differences[0].unit, "″");
     EXPECT_EQ(rows[0].differences[1].unit, "m");
     EXPECT_LT(std::fabs(rows[0].differences[1].value), 0.1) << "a few centimetres";
-    EXPECT_TRUE(mentions(rows[0].cause, "π = 3.1415927")) << rows[0].cause;
-    EXPECT_TRUE(mentions(rows[0].cause, "1.48×10⁻⁸")) << rows[0].cause;
+    EXPECT_TRUE(mentions(causeSentence(rows[0]), "π = 3.1415927")) << causeSentence(rows[0]);
+    EXPECT_TRUE(mentions(causeSentence(rows[0]), "1.48×10⁻⁸")) << causeSentence(rows[0]);
 
     // The window shows −104° 39′ 59″: 0.99977″ of longitude are cut, some 28 m.
-    EXPECT_EQ(rows[3].quantity, "Longitud mostrada (g m s)");
+    EXPECT_EQ(quantityName(rows[3].quantity), "Longitud mostrada (g m s)");
     EXPECT_NEAR(rows[3].program, -(104 + 39 / 60.0 + 59 / 3600.0), 1e-12);
     EXPECT_NEAR(rows[3].differences[0].value, 0.9998, 1e-3) << "the shown longitude lies east";
     EXPECT_NEAR(rows[3].differences[1].value, 28.2, 0.1);
-    EXPECT_TRUE(mentions(rows[3].cause, "se truncan")) << rows[3].cause;
-    EXPECT_TRUE(mentions(rows[3].cause, "descarta 0.99977″")) << rows[3].cause;
+    EXPECT_TRUE(mentions(causeSentence(rows[3]), "se truncan")) << causeSentence(rows[3]);
+    EXPECT_TRUE(mentions(causeSentence(rows[3]), "descarta 0.99977″")) << causeSentence(rows[3]);
 }
 
 TEST(Accuracy, DistanceOnTheSphereOfTheMeanRadius) {
@@ -100,10 +101,10 @@ TEST(Accuracy, DistanceOnTheSphereOfTheMeanRadius) {
     EXPECT_NEAR(rows[0].differences.at(0).value, 82.96, 0.01);
     EXPECT_EQ(rows[0].differences.at(1).unit, "‰");
     EXPECT_NEAR(rows[0].differences.at(1).value, 1.279, 0.001);
-    EXPECT_TRUE(mentions(rows[0].cause, "esfera de radio R =")) << rows[0].cause;
+    EXPECT_TRUE(mentions(causeSentence(rows[0]), "esfera de radio R =")) << causeSentence(rows[0]);
     EXPECT_NEAR(rows[1].exact, 360 - 31.263173, 1e-6);
     EXPECT_NEAR(rows[1].differences.at(0).value, 328.8777 - (360 - 31.26317276), 1e-6);
-    EXPECT_TRUE(mentions(rows[1].cause, "sobre la esfera")) << rows[1].cause;
+    EXPECT_TRUE(mentions(causeSentence(rows[1]), "sobre la esfera")) << causeSentence(rows[1]);
 }
 
 TEST(Accuracy, AzimuthInAnotherQuadrantIsSaidPlainly) {
@@ -116,8 +117,8 @@ TEST(Accuracy, AzimuthInAnotherQuadrantIsSaidPlainly) {
     EXPECT_GT(program.azimuthDeg, 90);
     const auto rows = compareDistanceAzimuth(first, second, wgs84Grs80, program);
     EXPECT_NEAR(rows[1].exact, 86.57945642, 1e-8);
-    EXPECT_TRUE(mentions(rows[1].cause, "cae en el cuadrante noreste")) << rows[1].cause;
-    EXPECT_TRUE(mentions(rows[1].cause, "lo pone en el sureste")) << rows[1].cause;
+    EXPECT_TRUE(mentions(causeSentence(rows[1]), "cae en el cuadrante noreste")) << causeSentence(rows[1]);
+    EXPECT_TRUE(mentions(causeSentence(rows[1]), "lo pone en el sureste")) << causeSentence(rows[1]);
 }
 
 // A grid position far outside every zone, which the window accepts: the
@@ -130,10 +131,10 @@ TEST(Accuracy, NoGroundMetresBeyondTheEllipsoidInTheSentences) {
     const auto rows = compareUtmToGeo(utm, computed, latitudeToDms(computed.latitude),
                                       longitudeToDms(computed.longitude));
     for (const Comparison& row : rows) {
-        EXPECT_FALSE(mentions(row.cause, "nan")) << row.cause;
-        EXPECT_FALSE(mentions(row.cause, "inf")) << row.cause;
+        EXPECT_FALSE(mentions(causeSentence(row), "nan")) << causeSentence(row);
+        EXPECT_FALSE(mentions(causeSentence(row), "inf")) << causeSentence(row);
     }
-    EXPECT_TRUE(mentions(rows[2].cause, "de la calculada.")) << rows[2].cause;
+    EXPECT_TRUE(mentions(causeSentence(rows[2]), "de la calculada.")) << causeSentence(rows[2]);
 }
 
 TEST(Accuracy, NoAzimuthHasNoDifference) {
@@ -144,7 +145,7 @@ TEST(Accuracy, NoAzimuthHasNoDifference) {
     const auto rows = compareDistanceAzimuth(first, second, clarke1866, program);
     EXPECT_TRUE(std::isnan(rows[1].program));
     EXPECT_TRUE(rows[1].differences.empty());
-    EXPECT_TRUE(mentions(rows[1].cause, "no da azimut")) << rows[1].cause;
+    EXPECT_TRUE(mentions(causeSentence(rows[1]), "no da azimut")) << causeSentence(rows[1]);
     EXPECT_GT(rows[1].exact, 270) << "due west, a little north of it";
 }
 

@@ -1,4 +1,4 @@
-#include "core/exact.h"
+#include "exact/reference.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/TransverseMercatorExact.hpp>
@@ -42,8 +42,6 @@ namespace {
 }
 
 }  // namespace
-
-double flattening(const Ellipsoid& ellipsoid) { return 1 - std::sqrt(1 - ellipsoid.e2); }
 
 UtmPoint exactGeoToUtm(const GeoPoint& point, double zone) {
     double x = 0;

@@ -1,6 +1,8 @@
 // How exact the program's results are: each result beside its exact value
-// (core/exact.h), the difference in units a student reads directly, and, where
-// the cause of the difference is known, one Spanish sentence naming it.
+// (exact/reference.h), the difference in units a student reads directly, and,
+// where the cause of the difference is known, that cause with its amounts.
+// The words that name a quantity or tell a cause are not written here
+// (forms/common/causes.h), so that they can be said in another language.
 //
 // The known causes are the program's own definitions: the single-precision
 // easting and northing (a value between 2^21 and 2^22 m moves in steps of
@@ -10,7 +12,7 @@
 // meridian.
 #pragma once
 
-#include <string>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -19,24 +21,54 @@
 
 namespace tirasol {
 
+// The results compared.
+enum class Quantity {
+    Easting,
+    Northing,
+    ComputedLatitude,   // the inverse's latitude in decimal degrees
+    ComputedLongitude,
+    ShownLatitude,      // as the window shows it: whole degrees, minutes and seconds, cut
+    ShownLongitude,
+    Distance,
+    Azimuth,
+};
+
 // A difference, program minus exact, in one unit.
 struct Difference {
     double value = 0;
     std::string_view unit;  // "m", "″", "°", "‰"
 };
 
-struct Comparison {
-    std::string_view quantity;  // "Este", "Latitud mostrada", "Azimut"
-    std::string_view unit;      // the unit of the two values: "m", "°", "km"
-    double program = 0;         // the program's value; NaN where it gives none (no azimuth)
-    double exact = 0;
-    std::vector<Difference> differences;  // empty where the program gives no value
-    std::string cause;                    // one Spanish sentence, or empty where no cause is known
+enum class Quadrant { NorthEast, SouthEast, SouthWest, NorthWest };
+
+// Why a result differs from its exact value, and by how much each part goes.
+struct Cause {
+    enum class Kind {
+        None,              // no cause is known
+        SinglePrecision,   // amount: the step of single precision at the value, metres
+        FarFromOrigin,     // amount: how far the point lies from the origin meridian, degrees
+        UtmPi,             // amount: 1 − π / 3.1415927, by which a latitude shrinks; metres: that on the ground here
+        SecondsCut,        // amount: the arc-seconds cut; metres: that on the ground
+        Sphere,            // amount: the radius of the sphere, metres
+        SphericalAzimuth,  // the azimuth on the sphere
+        NoAzimuth,         // the program gives none
+        OtherQuadrant,     // the true azimuth lies in another quadrant than the rule's
+    };
+    Kind kind = Kind::None;
+    double amount = 0;
+    double metres = std::numeric_limits<double>::quiet_NaN();  // NaN where it has no value
+    Quadrant trueQuadrant = Quadrant::NorthEast;               // OtherQuadrant only
+    Quadrant ruleQuadrant = Quadrant::NorthEast;
 };
 
-// Beyond this distance from the zone's origin meridian (3°, the half width of
-// the zone) the projection's series lose accuracy.
-inline constexpr double seriesReachDegrees = 3;
+struct Comparison {
+    Quantity quantity;
+    std::string_view unit;  // the unit of the two values: "m", "°", "km"
+    double program = 0;     // the program's value; NaN where it gives none (no azimuth)
+    double exact = 0;
+    std::vector<Difference> differences;  // empty where the program gives no value
+    Cause cause;
+};
 
 // The easting and northing the geographic-to-UTM window shows (rounded to
 // centimetres) for a point in a zone, beside the exact projection.
@@ -58,5 +90,9 @@ inline constexpr double seriesReachDegrees = 3;
 // The step of a single-precision value of this magnitude: the distance from
 // it to the next single away from zero (0.25 for 2709470.75).
 [[nodiscard]] double singlePrecisionStep(double value);
+
+// How much of a shown value single precision and the rounding to centimetres
+// explain: half a step and half a centimetre.
+[[nodiscard]] constexpr double singlePrecisionReach(double step) { return step / 2 + 0.005; }
 
 }  // namespace tirasol

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/zones.h"
-#include "core/exact.h"
+#include "exact/reference.h"
 
 namespace tirasol {
 namespace {

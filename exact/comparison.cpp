@@ -1,25 +1,18 @@
-#include "core/accuracy.h"
+#include "exact/comparison.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 
 #include "core/angles.h"
-#include "core/number_to_text.h"
 #include "core/rounding.h"
 #include "core/zones.h"
-#include "core/exact.h"
+#include "exact/reference.h"
 
 namespace tirasol {
 namespace {
 
 constexpr double secondsPerDegree = 3600;
-
-// A number in a sentence: rounded half up to `places` decimals, written as the
-// windows write numbers.
-[[nodiscard]] std::string sentenceNumber(double value, int places) {
-    return numberToText(roundHalfUp(value, places));
-}
 
 // The distance on the ground between two points of Clarke 1866, signed: the
 // sign of `sign`.
@@ -40,20 +33,16 @@ constexpr double secondsPerDegree = 3600;
     return {{seconds, "″"}, {groundMetres({exact.latitude, longitude}, exact, seconds), "m"}};
 }
 
-[[nodiscard]] std::string farFromOrigin(double longitudeOffset) {
-    return "El punto está a " + sentenceNumber(std::fabs(longitudeOffset), 2) +
-           "° del meridiano de origen de la zona, más de los 3° de media zona: ahí la serie de la proyección pierde "
-           "exactitud.";
+[[nodiscard]] Cause farFromOrigin(double longitudeOffset) {
+    return {.kind = Cause::Kind::FarFromOrigin, .amount = std::fabs(longitudeOffset)};
 }
 
 // The single-precision step explains a difference up to half a step, plus
 // half a centimetre for the rounding of what is shown.
-[[nodiscard]] std::string singlePrecisionCause(std::string_view what, double value, double difference) {
+[[nodiscard]] Cause singlePrecisionCause(double value, double difference) {
     const double step = singlePrecisionStep(value);
-    if (std::fabs(difference) > step / 2 + 0.005 + 1e-9) return {};
-    return std::string(what) + " se guarda en precisión simple, que a esta magnitud avanza en pasos de " +
-           numberToText(step) + " m; con el redondeo al centímetro eso explica hasta " +
-           numberToText(step / 2 + 0.005) + " m.";
+    if (std::fabs(difference) > singlePrecisionReach(step) + 1e-9) return {};
+    return {.kind = Cause::Kind::SinglePrecision, .amount = step};
 }
 
 // The angle shown as whole degrees, minutes and seconds in decimal degrees:
@@ -66,24 +55,9 @@ constexpr double secondsPerDegree = 3600;
 
 // The metres on the ground have no value where the computed angle is not one
 // of the ellipsoid (a latitude beyond 90° from a grid position far outside the
-// zones): the sentence then says nothing of them rather than "nan".
-[[nodiscard]] std::string secondsCut(std::string_view angle, double cutSeconds, double metres) {
-    const std::string ground =
-        std::isfinite(metres) ? " (" + sentenceNumber(std::fabs(metres), 2) + " m sobre el terreno)" : std::string();
-    return "Los segundos se truncan, no se redondean: la " + std::string(angle) + " mostrada descarta " +
-           sentenceNumber(cutSeconds, 5) + "″ de la calculada" + ground + ".";
-}
-
-enum class Quadrant { NorthEast, SouthEast, SouthWest, NorthWest };
-
-[[nodiscard]] std::string_view quadrantName(Quadrant quadrant) {
-    switch (quadrant) {
-        case Quadrant::NorthEast: return "noreste";
-        case Quadrant::SouthEast: return "sureste";
-        case Quadrant::SouthWest: return "suroeste";
-        case Quadrant::NorthWest: return "noroeste";
-    }
-    return {};
+// zones): they are NaN then, and the words leave them out.
+[[nodiscard]] Cause secondsCut(double cutSeconds, double metres) {
+    return {.kind = Cause::Kind::SecondsCut, .amount = cutSeconds, .metres = metres};
 }
 
 // The quadrant the program's rule gives: north or south from the latitudes
@@ -120,14 +94,14 @@ std::vector<Comparison> compareGeoToUtm(const GeoPoint& point, double zone, doub
                                         double shownNorthing) {
     const UtmPoint exact = exactGeoToUtm(point, zone);
     const double offset = point.longitude - zoneOriginLongitude(zone);
-    const bool far = std::fabs(offset) > seriesReachDegrees;
+    const bool far = std::fabs(offset) > causeFarFromOriginDegrees;
     const double eastingDifference = shownEasting - exact.easting;
     const double northingDifference = shownNorthing - exact.northing;
     return {
-        {"Este", "m", shownEasting, exact.easting, {{eastingDifference, "m"}},
-         far ? farFromOrigin(offset) : singlePrecisionCause("El este", shownEasting, eastingDifference)},
-        {"Norte", "m", shownNorthing, exact.northing, {{northingDifference, "m"}},
-         far ? farFromOrigin(offset) : singlePrecisionCause("El norte", shownNorthing, northingDifference)},
+        {Quantity::Easting, "m", shownEasting, exact.easting, {{eastingDifference, "m"}},
+         far ? farFromOrigin(offset) : singlePrecisionCause(shownEasting, eastingDifference)},
+        {Quantity::Northing, "m", shownNorthing, exact.northing, {{northingDifference, "m"}},
+         far ? farFromOrigin(offset) : singlePrecisionCause(shownNorthing, northingDifference)},
     };
 }
 
@@ -135,7 +109,7 @@ std::vector<Comparison> compareUtmToGeo(const UtmPoint& utm, const GeoPoint& com
                                         const DmsAngle& shownLon) {
     const GeoPoint exact = exactUtmToGeo(utm);
     const double offset = exact.longitude - zoneOriginLongitude(utm.zone);
-    const bool far = std::fabs(offset) > seriesReachDegrees;
+    const bool far = std::fabs(offset) > causeFarFromOriginDegrees;
 
     // Radians go to degrees with × 180 / 3.1415927: every angle comes out
     // smaller than with π by the same fraction, 1 − π / 3.1415927.
@@ -143,9 +117,7 @@ std::vector<Comparison> compareUtmToGeo(const UtmPoint& utm, const GeoPoint& com
     const double piEffect = computed.latitude * piShrink;
     const double piMetres = groundMetres({computed.latitude + piEffect, exact.longitude},
                                          {computed.latitude, exact.longitude}, -1);
-    const std::string piCause = "Con π = 3.1415927 al pasar de radianes a grados, la latitud sale menor en " +
-                                sentenceNumber(piShrink * 1e8, 2) + "×10⁻⁸ de su valor" +
-                                (std::isfinite(piMetres) ? ": " + sentenceNumber(piMetres, 3) + " m aquí." : ".");
+    const Cause piCause{.kind = Cause::Kind::UtmPi, .amount = piShrink, .metres = piMetres};
 
     const double latitudeShown = shownLatitude(shownLat);
     const double longitudeShown = shownLongitude(shownLon);
@@ -155,14 +127,14 @@ std::vector<Comparison> compareUtmToGeo(const UtmPoint& utm, const GeoPoint& com
     const double longitudeCutMetres = groundMetres({computed.latitude, longitudeShown}, computed, 1);
 
     return {
-        {"Latitud calculada", "°", computed.latitude, exact.latitude, latitudeDifferences(computed.latitude, exact),
-         far ? farFromOrigin(offset) : piCause},
-        {"Longitud calculada", "°", computed.longitude, exact.longitude,
-         longitudeDifferences(computed.longitude, exact), far ? farFromOrigin(offset) : std::string()},
-        {"Latitud mostrada (g m s)", "°", latitudeShown, exact.latitude, latitudeDifferences(latitudeShown, exact),
-         secondsCut("latitud", latitudeCut, latitudeCutMetres)},
-        {"Longitud mostrada (g m s)", "°", longitudeShown, exact.longitude,
-         longitudeDifferences(longitudeShown, exact), secondsCut("longitud", longitudeCut, longitudeCutMetres)},
+        {Quantity::ComputedLatitude, "°", computed.latitude, exact.latitude,
+         latitudeDifferences(computed.latitude, exact), far ? farFromOrigin(offset) : piCause},
+        {Quantity::ComputedLongitude, "°", computed.longitude, exact.longitude,
+         longitudeDifferences(computed.longitude, exact), far ? farFromOrigin(offset) : Cause{}},
+        {Quantity::ShownLatitude, "°", latitudeShown, exact.latitude, latitudeDifferences(latitudeShown, exact),
+         secondsCut(latitudeCut, latitudeCutMetres)},
+        {Quantity::ShownLongitude, "°", longitudeShown, exact.longitude, longitudeDifferences(longitudeShown, exact),
+         secondsCut(longitudeCut, longitudeCutMetres)},
     };
 }
 
@@ -174,26 +146,23 @@ std::vector<Comparison> compareDistanceAzimuth(const GeoPoint& first, const GeoP
     const double perMille = exact.metres > 0 ? metres / exact.metres * 1000 : 0;
     const double R = gaussianMeanRadius(ellipsoid, (first.latitude + second.latitude) / 2);
     std::vector<Comparison> comparisons{
-        {"Distancia", "km", program.distanceKm, exactKm, {{metres, "m"}, {perMille, "‰"}},
-         "La distancia se mide sobre una esfera de radio R = " + sentenceNumber(R, 2) +
-             " m (el radio medio de Gauss en la latitud media), no sobre el elipsoide."},
+        {Quantity::Distance, "km", program.distanceKm, exactKm, {{metres, "m"}, {perMille, "‰"}},
+         {.kind = Cause::Kind::Sphere, .amount = R}},
     };
 
-    Comparison azimuth{"Azimut", "°", std::numeric_limits<double>::quiet_NaN(), exact.azimuthDeg, {}, {}};
+    Comparison azimuth{Quantity::Azimuth, "°", std::numeric_limits<double>::quiet_NaN(), exact.azimuthDeg, {}, {}};
     if (!program.hasAzimuth) {
-        azimuth.cause = "El programa no da azimut cuando las latitudes o las longitudes son iguales.";
+        azimuth.cause = {.kind = Cause::Kind::NoAzimuth};
     } else {
         azimuth.program = program.azimuthDeg;
         const double degrees = wrappedDegrees(program.azimuthDeg - exact.azimuthDeg);
         azimuth.differences = {{degrees, "°"}, {degrees * secondsPerDegree, "″"}};
         const Quadrant rule = ruleQuadrant(first, second);
         const Quadrant truth = trueQuadrant(exact.azimuthDeg);
-        azimuth.cause = rule == truth
-                            ? "El azimut se calcula sobre la esfera (fórmula de la cotangente), no sobre el elipsoide."
-                            : "El azimut verdadero cae en el cuadrante " + std::string(quadrantName(truth)) +
-                                  ", pero la regla del programa, que decide norte o sur sólo por las latitudes y "
-                                  "este u oeste por las longitudes, lo pone en el " +
-                                  std::string(quadrantName(rule)) + ".";
+        azimuth.cause = rule == truth ? Cause{.kind = Cause::Kind::SphericalAzimuth}
+                                      : Cause{.kind = Cause::Kind::OtherQuadrant,
+                                              .trueQuadrant = truth,
+                                              .ruleQuadrant = rule};
     }
     comparisons.push_back(std::move(azimuth));
     return comparisons;
