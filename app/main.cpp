@@ -4,13 +4,14 @@
 #include "app/font_configuration.h"
 #include "app/qt_translation.h"
 #include "app/window_registry.h"
+#include "windows/common/qt_text.h"
 
 int main(int argc, char** argv) {
     tirasol::FontConfigurationLoader fonts;
     QApplication application(argc, argv);
     tirasol::installSpanishQtTexts(application);
     fonts.wait();
-    QApplication::setApplicationName(QString::fromLatin1(tirasol::applicationTitle));
+    QApplication::setApplicationName(tirasol::fromUtf8(tirasol::applicationTitle));
     // The installed desktop entry's name (data/CMakeLists.txt), by which a
     // Wayland desktop finds the program's name and icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(TIRASOL_APP_ID));

@@ -12,9 +12,9 @@
 #include "core/number_to_text.h"
 #include "core/rounding.h"
 #include "core/zones.h"
-#include "windows/calculate/calcular.h"
-#include "windows/latlongtoutm/calcular.h"
-#include "windows/utmtolatlong/calcular.h"
+#include "forms/calculate/calcular.h"
+#include "forms/latlongtoutm/calcular.h"
+#include "forms/utmtolatlong/calcular.h"
 
 namespace tirasol::cli {
 namespace {

@@ -1,6 +1,6 @@
 // "Calcular" of the distance and azimuth window: the sixteen tests in their
 // order, their exact messages, and the two result texts.
-#include "windows/calculate/calcular.h"
+#include "forms/calculate/calcular.h"
 
 #include <gtest/gtest.h>
 

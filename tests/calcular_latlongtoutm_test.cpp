@@ -1,6 +1,6 @@
 // "Calcular" of the geographic-to-UTM window: the nine tests in their order,
 // their exact messages, and the texts written on success.
-#include "windows/latlongtoutm/calcular.h"
+#include "forms/latlongtoutm/calcular.h"
 
 #include <gtest/gtest.h>
 

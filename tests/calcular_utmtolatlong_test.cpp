@@ -1,6 +1,6 @@
 // "Calcular" of the UTM-to-geographic window: the four tests in their order,
 // their exact messages, and the six texts written on success.
-#include "windows/utmtolatlong/calcular.h"
+#include "forms/utmtolatlong/calcular.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "forms/common/step_captions.h"
-#include "windows/calculate/calcular.h"
-#include "windows/latlongtoutm/calcular.h"
-#include "windows/utmtolatlong/calcular.h"
+#include "forms/calculate/calcular.h"
+#include "forms/latlongtoutm/calcular.h"
+#include "forms/utmtolatlong/calcular.h"
 
 namespace tirasol {
 namespace {

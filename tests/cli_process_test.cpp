@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "windows/calculate/calcular.h"
+#include "forms/calculate/calcular.h"
 
 #include "tests/cli_run.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/fake_system_services.h"
-#include "windows/frmAbout/system_info.h"
+#include "forms/frmAbout/system_info.h"
 
 namespace tirasol::frmAbout {
 namespace {

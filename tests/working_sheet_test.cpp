@@ -12,9 +12,9 @@
 #include "core/number_to_text.h"
 #include "forms/common/causes.h"
 #include "forms/common/step_captions.h"
-#include "windows/calculate/explanation.h"
-#include "windows/latlongtoutm/explanation.h"
-#include "windows/utmtolatlong/explanation.h"
+#include "forms/calculate/explanation.h"
+#include "forms/latlongtoutm/explanation.h"
+#include "forms/utmtolatlong/explanation.h"
 
 namespace tirasol::working {
 namespace {

@@ -35,10 +35,10 @@
 #include "core/utm_to_geo.h"
 #include "forms/common/step_captions.h"
 #include "tests/gui/gui_test_support.h"
-#include "windows/calculate/calcular.h"
-#include "windows/latlongtoutm/calcular.h"
-#include "windows/utmtolatlong/calcular.h"
-#include "windows/working/sheet.h"
+#include "forms/calculate/calcular.h"
+#include "forms/latlongtoutm/calcular.h"
+#include "forms/utmtolatlong/calcular.h"
+#include "forms/common/sheet.h"
 #include "windows/working/window.h"
 
 namespace tirasol::testing {

@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "platform/system_services.h"
-#include "windows/frmAbout/system_info.h"
+#include "forms/frmAbout/system_info.h"
 
 namespace tirasol::frmAbout {
 namespace {

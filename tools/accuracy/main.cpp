@@ -24,9 +24,9 @@
 #include "core/zones.h"
 #include "exact/comparison.h"
 #include "exact/reference.h"
-#include "windows/calculate/calcular.h"
-#include "windows/latlongtoutm/calcular.h"
-#include "windows/utmtolatlong/calcular.h"
+#include "forms/calculate/calcular.h"
+#include "forms/latlongtoutm/calcular.h"
+#include "forms/utmtolatlong/calcular.h"
 
 namespace {
 

@@ -17,12 +17,12 @@ protected:
 private:
     void openInsteadOfMenu(WindowId id);
 
-    void onCommand1Clicked();
-    void onCommand2Clicked();
-    void onCommand3Clicked();
-    void onCommand4Clicked();
-    void onCommand5Clicked();
-    void onCommand6Clicked();
+    void onLatLongToUtm();
+    void onUtmToLatLong();
+    void onDistancia();
+    void onAcercaDe();
+    void onAyuda();
+    void onSalir();
 };
 
 }  // namespace tirasol::Form1

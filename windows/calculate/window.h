@@ -2,26 +2,13 @@
 // their geographic coordinates, on the ellipsoid the user picks.
 #pragma once
 
-#include "windows/common/program_window.h"
-#include "windows/working/holder.h"
+#include "windows/common/work_window.h"
 
 namespace tirasol::calculate {
 
-class Window final : public ProgramWindow {
+class Window final : public WorkWindow {
 public:
     Window(Navigation& navigation, MessageBoxes& messages);
-
-protected:
-    void frameClosed() override;
-
-private:
-    void onCommand1Clicked();  // "Calcular"
-    void onCommand2Clicked();  // "Información"
-    void onCommand3Clicked();  // "Regresar"
-    void onCommand4Clicked();  // "Reset"
-    void onCommand5Clicked();  // "Ver el cálculo"
-
-    working::Holder working_;
 };
 
 }  // namespace tirasol::calculate

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "windows/common/qt_text.h"
+
 namespace tirasol {
 namespace {
 
@@ -16,14 +18,10 @@ namespace {
     return QMessageBox::NoIcon;
 }
 
-[[nodiscard]] QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 void QtMessageBoxes::show(QWidget* over, const Message& message) {
-    const QString title = message.title.empty() ? QString::fromLatin1(applicationTitle) : fromUtf8(message.title);
+    const QString title = message.title.empty() ? fromUtf8(applicationTitle) : fromUtf8(message.title);
     QMessageBox box(boxIcon(message.icon), title, fromUtf8(message.prompt), QMessageBox::Ok, over);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

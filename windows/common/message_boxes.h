@@ -2,7 +2,7 @@
 // what would have been shown without a modal loop.
 #pragma once
 
-#include "windows/common/message.h"
+#include "forms/common/message.h"
 
 class QWidget;
 
@@ -21,7 +21,5 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(QWidget* over, const Message& message) override;
 };
-
-inline constexpr const char* applicationTitle = "Tirasol";
 
 }  // namespace tirasol

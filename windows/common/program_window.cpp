@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "windows/common/builder.h"
 #include "windows/common/pictures.h"
 
 namespace tirasol {
@@ -14,6 +15,7 @@ namespace tirasol {
 ProgramWindow::ProgramWindow(Navigation& navigation, MessageBoxes& messages, const WindowDesign& design,
                              std::span<const ControlSpec> controls)
     : QDialog(nullptr), navigation_(navigation), messages_(messages) {
+    setObjectName(QString::fromLatin1(design.name));
     setWindowTitle(QString::fromUtf8(design.title));
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags |= design.fixedDialogFrame ? Qt::MSWindowsFixedSizeDialogHint : Qt::WindowMinimizeButtonHint;
@@ -39,6 +41,25 @@ ProgramWindow::ProgramWindow(Navigation& navigation, MessageBoxes& messages, con
     if (design.fixedDialogFrame) setFixedSize(client);
 
     controls_ = buildControls(this, controls, *design.font);
+
+    if (design.background) {
+        // Only the window's own background: the controls inherit it unless
+        // their row gives one.
+        QPalette coloured = palette();
+        coloured.setColor(QPalette::Window, QColor(design.background->red, design.background->green,
+                                                   design.background->blue));
+        setPalette(coloured);
+        setAutoFillBackground(true);
+    }
+    if (design.enterOnlyOnFocusedButton) {
+        // No default button: a dialog would otherwise make the first button
+        // in the focus order answer Enter typed in a field. Enter on a
+        // focused button still presses it (keyPressEvent).
+        for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    }
+    if (design.defaultButton) control<QPushButton>(design.defaultButton)->setDefault(true);
+    if (design.cancelButton) cancelButton_ = control<QPushButton>(design.cancelButton);
+    if (const char* first = firstFocus(controls)) control(first)->setFocus();
 }
 
 QWidget* ProgramWindow::control(const char* name) const { return controls_.value(QString::fromLatin1(name)); }

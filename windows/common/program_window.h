@@ -1,29 +1,20 @@
 // What every window of the program has in common: a modeless dialog (so that
-// a default button answers Enter), a client area in twips placed centred or at
-// a stored screen position, its icon, the navigation and the message boxes.
+// a default button answers Enter) built from its design and its table of
+// controls (forms/), a client area in twips placed centred or at a stored
+// screen position, its icon, the navigation and the message boxes.
 #pragma once
 
 #include <QDialog>
 #include <QHash>
+#include <QPushButton>
 #include <QString>
 #include <span>
 
-#include "windows/common/layout.h"
+#include "forms/common/layout.h"
 #include "windows/common/message_boxes.h"
 #include "windows/common/navigation.h"
 
-class QPushButton;
-
 namespace tirasol {
-
-struct WindowDesign {
-    const char* title;       // UTF-8
-    TwipRect client;         // left and top: the client area's place on the screen; ignored when centred
-    bool centred = false;    // placed in the centre of the screen when shown
-    const char* icon = nullptr;  // picture name of the icon's sizes, without "-16.png": "assets/globe"
-    const FontSpec* font = &msSansSerif;
-    bool fixedDialogFrame = false;  // no resizing, no minimise or maximise
-};
 
 class ProgramWindow : public QDialog {
 public:
@@ -42,12 +33,15 @@ protected:
         return static_cast<Widget*>(control(name));
     }
 
+    // Runs `handler` when the button of that name is pressed.
+    template <typename Window>
+    void onClicked(const char* button, void (Window::*handler)()) {
+        connect(control<QPushButton>(button), &QPushButton::clicked, static_cast<Window*>(this), handler);
+    }
+
     void say(const Message& message) { messages_.show(this, message); }
     [[nodiscard]] MessageBoxes& messageBoxes() { return messages_; }
     Navigation& navigation() { return navigation_; }
-
-    // Esc presses the cancel button, if the window has one.
-    void setCancelButton(QPushButton* button) { cancelButton_ = button; }
 
     // What closing the window through its frame does.
     virtual void frameClosed() = 0;
@@ -62,8 +56,5 @@ private:
     QHash<QString, QWidget*> controls_;
     QPushButton* cancelButton_ = nullptr;
 };
-
-// The icon of every window but the distance window.
-inline constexpr const char* globeIcon = "assets/globe";
 
 }  // namespace tirasol

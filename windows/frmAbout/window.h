@@ -22,8 +22,8 @@ protected:
     void frameClosed() override;
 
 private:
-    void onCmdOKClicked();
-    void onCmdSysInfoClicked();
+    void onOk();
+    void onInfoSistema();
 
     platform::SystemServices* system_;
 };

@@ -1,42 +1,15 @@
 #include "windows/utmzone/window.h"
 
-#include <QPushButton>
+#include "forms/utmzone/layout.h"
 
 namespace tirasol::utmzone {
-namespace {
-
-constexpr FontSpec msSansSerif975Bold{"MS Sans Serif", 9.75, true};
-
-constexpr WindowDesign design{
-    .title = "Zonas UTM ",
-    .client = {0, 0, 7725, 6375},
-    .centred = true,
-    .icon = globeIcon,
-    .font = &msSansSerif,
-    .fixedDialogFrame = true,
-};
-
-// clang-format off
-constexpr ControlSpec controls[] = {
-    {.name = "Frame1",   .kind = ControlKind::Frame,   .text = "Zonas UTM para la República Mexicana",
-     .at = {360, 240, 6735, 5295}, .font = &msSansSerif975Bold, .colour = &darkBlue, .tab = 1},
-    {.name = "Image1",   .kind = ControlKind::Picture, .parent = "Frame1", .at = {360, 480, 6000, 4395},
-     .picture = "assets/utm-zones.png"},
-    {.name = "Command1", .kind = ControlKind::Button,  .text = "OK", .at = {3120, 5760, 1455, 375}, .tab = 0},
-};
-// clang-format on
-
-}  // namespace
 
 Window::Window(Navigation& navigation, MessageBoxes& messages) : ProgramWindow(navigation, messages, design, controls) {
-    setObjectName("utmzone");
-    auto* ok = control<QPushButton>("Command1");
-    connect(ok, &QPushButton::clicked, this, &Window::onCommand1Clicked);
-    ok->setFocus();
+    onClicked(okButton, &Window::onOk);
 }
 
-void Window::onCommand1Clicked() { navigation().unloadWindow(WindowId::utmzone); }
+void Window::onOk() { navigation().unloadWindow(WindowId::utmzone); }
 
-void Window::frameClosed() { onCommand1Clicked(); }
+void Window::frameClosed() { onOk(); }
 
 }  // namespace tirasol::utmzone

@@ -15,7 +15,7 @@ protected:
     void frameClosed() override;
 
 private:
-    void onCommand1Clicked();  // "OK"
+    void onOk();
 };
 
 }  // namespace tirasol::utmzone

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "windows/common/message_boxes.h"
-#include "windows/working/sheet.h"
+#include "forms/common/sheet.h"
 #include "windows/working/window.h"
 
 class QPushButton;

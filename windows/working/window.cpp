@@ -17,7 +17,8 @@
 #include <algorithm>
 #include <string>
 
-#include "windows/common/layout.h"
+#include "windows/common/builder.h"
+#include "windows/common/qt_text.h"
 
 namespace tirasol::working {
 namespace {
@@ -25,10 +26,6 @@ namespace {
 // A column wider than this wraps (the causes) or is cut with an ellipsis (a
 // field's text); the window can be made wider and the table scrolls.
 constexpr int widestColumn = 380;
-
-[[nodiscard]] QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QtSaveFileChoice& programSaveFileChoice() {
     static QtSaveFileChoice choice;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "windows/common/message_boxes.h"
-#include "windows/working/sheet.h"
+#include "forms/common/sheet.h"
 
 class QLabel;
 class QTableWidget;

@@ -1,5 +1,6 @@
 // What a window shows in a modal message box: a prompt, an icon and a title.
-// Pure data, so that the windows' tests can be shared with the batch tool.
+// Pure data, so that the windows' checks can be shared with the batch tool
+// and drawn by any face of the program.
 #pragma once
 
 #include <string_view>
@@ -15,6 +16,9 @@ struct Message {
 
     friend constexpr bool operator==(const Message&, const Message&) = default;
 };
+
+// The title of a box whose message has none of its own.
+inline constexpr std::string_view applicationTitle = "Tirasol";
 
 // A field whose number lies beyond the double range, or a computation whose
 // result leaves the number range (absurd negative longitude minutes, an

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "windows/calculate/calcular.h"
-#include "windows/working/sheet.h"
+#include "forms/calculate/calcular.h"
+#include "forms/common/sheet.h"
 
 namespace tirasol::calculate {
 

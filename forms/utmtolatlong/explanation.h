@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "windows/utmtolatlong/calcular.h"
-#include "windows/working/sheet.h"
+#include "forms/utmtolatlong/calcular.h"
+#include "forms/common/sheet.h"
 
 namespace tirasol::utmtolatlong {
 

@@ -1,4 +1,4 @@
-#include "windows/common/layout.h"
+#include "windows/common/builder.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -81,7 +81,11 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return picture;
         }
-        case ControlKind::OptionButton: return new QRadioButton(text, parent);
+        case ControlKind::OptionButton: {
+            auto* option = new QRadioButton(text, parent);
+            option->setChecked(row.checked);
+            return option;
+        }
         case ControlKind::Rectangle: {
             auto* box = new QFrame(parent);
             box->setFrameShape(QFrame::Box);
@@ -99,6 +103,17 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
 }
 
 }  // namespace
+
+const char* firstFocus(std::span<const ControlSpec> rows) {
+    const ControlSpec* first = nullptr;
+    for (const ControlSpec& row : rows) {
+        const bool takesFocus = row.kind != ControlKind::Frame && row.kind != ControlKind::Label &&
+                                row.kind != ControlKind::Picture && row.kind != ControlKind::Rectangle &&
+                                row.kind != ControlKind::Line;
+        if (row.tab >= 0 && takesFocus && (first == nullptr || row.tab < first->tab)) first = &row;
+    }
+    return first ? first->name : nullptr;
+}
 
 QFont designFont(const FontSpec& font) {
     QFont face(nearestFamily(font.family));

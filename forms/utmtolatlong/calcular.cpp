@@ -1,4 +1,4 @@
-#include "windows/utmtolatlong/calcular.h"
+#include "forms/utmtolatlong/calcular.h"
 
 #include <array>
 #include <cmath>

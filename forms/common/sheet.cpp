@@ -1,4 +1,4 @@
-#include "windows/working/sheet.h"
+#include "forms/common/sheet.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "windows/frmAbout/system_info.h"
+#include "forms/frmAbout/system_info.h"
 
 #include <array>
 #include <cstdio>

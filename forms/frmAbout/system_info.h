@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/system_services.h"
-#include "windows/common/message.h"
+#include "forms/common/message.h"
 
 namespace tirasol::frmAbout {
 

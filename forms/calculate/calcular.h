@@ -11,7 +11,7 @@
 #include "core/distance.h"
 #include "core/types.h"
 #include "core/working.h"
-#include "windows/common/message.h"
+#include "forms/common/message.h"
 
 namespace tirasol::calculate {
 

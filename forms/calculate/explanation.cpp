@@ -1,4 +1,4 @@
-#include "windows/calculate/explanation.h"
+#include "forms/calculate/explanation.h"
 
 #include <utility>
 #include <variant>

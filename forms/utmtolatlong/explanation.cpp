@@ -1,4 +1,4 @@
-#include "windows/utmtolatlong/explanation.h"
+#include "forms/utmtolatlong/explanation.h"
 
 #include <utility>
 #include <variant>

@@ -10,7 +10,7 @@
 
 #include "core/types.h"
 #include "core/working.h"
-#include "windows/common/message.h"
+#include "forms/common/message.h"
 
 namespace tirasol::latlongtoutm {
 

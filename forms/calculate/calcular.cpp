@@ -1,4 +1,4 @@
-#include "windows/calculate/calcular.h"
+#include "forms/calculate/calcular.h"
 
 #include <array>
 #include <cmath>

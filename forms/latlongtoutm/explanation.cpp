@@ -1,4 +1,4 @@
-#include "windows/latlongtoutm/explanation.h"
+#include "forms/latlongtoutm/explanation.h"
 
 #include <utility>
 #include <variant>

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "windows/latlongtoutm/calcular.h"
-#include "windows/working/sheet.h"
+#include "forms/latlongtoutm/calcular.h"
+#include "forms/common/sheet.h"
 
 namespace tirasol::latlongtoutm {
 

@@ -1,4 +1,4 @@
-#include "windows/latlongtoutm/calcular.h"
+#include "forms/latlongtoutm/calcular.h"
 
 #include <array>
 #include <cmath>
