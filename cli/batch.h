@@ -40,7 +40,7 @@ protected:
     bool failed_ = false;
 };
 
-class Batch {
+class Batch final : public LineSink {
 public:
     Batch(const Options& options, Stream& out, Stream& messages);
 
@@ -57,9 +57,9 @@ public:
     [[nodiscard]] bool anyRefused() const { return anyRefused_; }
 
     // The splitter's sink.
-    void fields(const LineFields& fields);
-    void copied(std::string_view bytes);
-    void copiedEnd();
+    void fields(const LineFields& fields) override;
+    void copied(std::string_view bytes) override;
+    void copiedEnd() override;
 
 private:
     void report(const std::string& why);

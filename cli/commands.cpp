@@ -30,24 +30,6 @@ namespace {
     return "";
 }
 
-// The columns of an output line, in the input line's separator.
-class Row {
-public:
-    Row(std::string& out, char separator) : out_(out), separator_(separator) {}
-
-    // The text of the next column, to be appended to.
-    std::string& next() {
-        if (!first_) out_ += separator_;
-        first_ = false;
-        return out_;
-    }
-    void add(std::string_view text) { next() += text; }
-
-private:
-    std::string& out_;
-    char separator_;
-    bool first_ = true;
-};
 
 // A field written back as it was read: quoted fields with their quotes, and
 // the quotes inside doubled, so that a CSV line stays one.
@@ -77,6 +59,7 @@ void appendShortest(std::string& out, double value) {
 // and degrees. The degrees follow the window's rule: the floor for a
 // latitude; toward zero for a longitude, with minutes and seconds from the
 // remainder's absolute value.
+template <typename Row>
 void appendFullDms(Row& row, double value, bool latitude) {
     double degrees = latitude ? std::floor(value) : std::trunc(value);
     // The remainder is below one degree: at most 36,000,000 units of 0.0001″,
@@ -106,7 +89,7 @@ void appendFullDms(Row& row, double value, bool latitude) {
 }
 
 [[nodiscard]] bool outsideItsZone(double longitude, double zone) {
-    return std::fabs(longitude - zoneOriginLongitude(zone)) > zoneHalfWidthDegrees;
+    return std::fabs(longitude - zoneOriginLongitude(zone)) > noteFarFromOriginDegrees;
 }
 
 }  // namespace
@@ -142,7 +125,36 @@ LineConverter::LineConverter(const Options& options)
     }
 }
 
-bool LineConverter::convert(const LineFields& fields, std::string& out, std::string& why) {
+// The columns of an output line, in the input line's separator.
+class LineConverter::Row {
+public:
+    Row(std::string& out, char separator) : out_(out), separator_(separator) {}
+
+    // The text of the next column, to be appended to.
+    std::string& next() {
+        if (!first_) out_ += separator_;
+        first_ = false;
+        return out_;
+    }
+    void add(std::string_view text) { next() += text; }
+    // The line so far, and its separator, for columns written whole.
+    [[nodiscard]] std::string& text() { return out_; }
+    [[nodiscard]] char separator() const { return separator_; }
+
+private:
+    std::string& out_;
+    char separator_;
+    bool first_ = true;
+};
+
+// What a line leaves for --explain: its working, and with --exact the causes
+// of the differences.
+struct LineConverter::LineWork {
+    Working working;
+    std::vector<Comparison> comparisons;
+};
+
+bool LineConverter::checkFields(const LineFields& fields, std::string& why) const {
     if (fields.overindentedComment()) {
         why = "a comment indented by more than " + std::to_string(LineFields::maxFieldLength) +
               " blanks cannot be copied";
@@ -163,121 +175,121 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
         why = "a field is longer than " + std::to_string(LineFields::maxFieldLength) + " characters";
         return false;
     }
+    return true;
+}
 
+bool LineConverter::convert(const LineFields& fields, std::string& out, std::string& why) {
+    if (!checkFields(fields, why)) return false;
     double v[12];
     if (!(fields.anyQuoted() ? readNumbers<true>(fields, v, why) : readNumbers<false>(fields, v, why))) return false;
 
     const std::size_t mark = out.size();
     Row row(out, fields.separator());
     if (options_.id) appendField(row.next(), fields[0], fields.quoted(0));
-    const auto refuse = [&](const Message& message) {
-        out.resize(mark);
-        why = message.prompt;
-        return false;
-    };
-    // With --explain: the working, and with --exact the causes of the
-    // differences, for the batch to write after the line.
-    Working working;
-    std::vector<Comparison> comparisons;
-    const auto explain = [&] {
-        if (!options_.explain) return;
-        explanation_.clear();
-        appendWorking(explanation_, working);
-        appendCauses(explanation_, comparisons);
-    };
-
+    LineWork work;
+    std::optional<Message> refused;
     switch (options_.command) {
-        case Command::GeoToUtm: {
-            latlongtoutm::Numbers numbers;
-            numbers.latitude = options_.decimal ? DmsAngle{v[0], 0, 0} : DmsAngle{v[0], v[1], v[2]};
-            numbers.longitude = options_.decimal ? DmsAngle{v[1], 0, 0} : DmsAngle{v[3], v[4], v[5]};
-            numbers.zonePicked = true;
-            const int zone = options_.autoZone ? nearestZone(westDmsToDegrees(numbers.longitude)) : options_.zone;
-            numbers.zone = zone;
-            const auto outcome = options_.explain ? latlongtoutm::calcular(numbers, '.', working)
-                                                  : latlongtoutm::calcular(numbers, '.');
-            if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
-            const auto& results = std::get<latlongtoutm::Results>(outcome);
-            if (options_.full) {
-                appendShortest(row.next(), results.utm.easting);
-                appendShortest(row.next(), results.utm.northing);
-            } else {
-                row.add(results.text4);
-                row.add(results.text5);
-            }
-            if (options_.autoZone) row.add(std::to_string(zone));
-            if (outsideItsZone(results.point.longitude, zone)) ++outsideZone_;
-            if (options_.exact) {
-                comparisons = compareGeoToUtm(results.point, zone,
-                                              options_.full ? results.utm.easting : results.shownEasting,
-                                              options_.full ? results.utm.northing : results.shownNorthing);
-                for (const Comparison& comparison : comparisons) {
-                    appendExactColumns(out, fields.separator(), comparison, 4, {4});
-                }
-            }
-            explain();
-            return true;
-        }
-        case Command::UtmToGeo: {
-            const utmtolatlong::Numbers numbers{v[0], v[1], true, static_cast<double>(options_.zone)};
-            const auto outcome =
-                options_.explain ? utmtolatlong::calcular(numbers, working) : utmtolatlong::calcular(numbers);
-            if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
-            const auto& r = std::get<utmtolatlong::Results>(outcome);
-            if (options_.decimal) {
-                for (const double degrees : {r.point.latitude, r.point.longitude}) {
-                    if (options_.full) {
-                        appendShortest(row.next(), degrees);
-                        continue;
-                    }
-                    const double rounded = roundHalfUp(degrees, 8);
-                    if (!std::isfinite(rounded)) return refuse(outOfRangeMessage);
-                    row.add(numberToText(rounded));
-                }
-            } else if (options_.full) {
-                appendFullDms(row, r.point.latitude, true);
-                appendFullDms(row, r.point.longitude, false);
-            } else {
-                for (const std::string* text : {&r.text1, &r.text2, &r.text3, &r.text7, &r.text8, &r.text9}) {
-                    row.add(*text);
-                }
-            }
-            if (outsideItsZone(r.point.longitude, options_.zone)) ++outsideZone_;
-            if (options_.exact) {
-                // The latitude and longitude written: cut to whole seconds by
-                // default, the values computed with --full or --decimal.
-                comparisons = compareUtmToGeo(r.utm, r.point, r.latitude, r.longitude);
-                const std::size_t written = options_.full || options_.decimal ? 0 : 2;
-                for (const std::size_t i : {written, written + 1}) {
-                    appendExactColumns(out, fields.separator(), comparisons.at(i), 9, {4, 3});
-                }
-            }
-            explain();
-            return true;
-        }
-        case Command::Distance: {
-            calculate::Numbers numbers;
-            if (options_.decimal) {
-                for (std::size_t i = 0; i < 4; ++i) numbers.t[3 * i] = v[i];
-            } else {
-                std::copy(v, v + 12, numbers.t);
-            }
-            const auto outcome = options_.explain ? calculate::calcular(numbers, options_.ellipsoid, '.', working)
-                                                  : calculate::calcular(numbers, options_.ellipsoid, '.');
-            if (const auto* message = std::get_if<Message>(&outcome)) return refuse(*message);
-            const auto& results = std::get<calculate::Results>(outcome);
-            row.add(results.text13);
-            row.add(results.text14.empty() ? std::string_view("-") : std::string_view(results.text14));
-            if (options_.exact) {
-                comparisons = compareDistanceAzimuth(results.first, results.second, options_.ellipsoid, results.value);
-                appendExactColumns(out, fields.separator(), comparisons.at(0), 6, {3, 4});
-                appendExactColumns(out, fields.separator(), comparisons.at(1), 6, {6, 2});
-            }
-            explain();
-            return true;
+        case Command::GeoToUtm: refused = geoToUtm(v, row, work); break;
+        case Command::UtmToGeo: refused = utmToGeo(v, row, work); break;
+        case Command::Distance: refused = distance(v, row, work); break;
+    }
+    if (refused) {
+        out.resize(mark);
+        why = refused->prompt;
+        return false;
+    }
+    if (options_.explain) {
+        explanation_.clear();
+        appendWorking(explanation_, work.working);
+        appendCauses(explanation_, work.comparisons);
+    }
+    return true;
+}
+
+std::optional<Message> LineConverter::geoToUtm(const double* v, Row& row, LineWork& work) {
+    latlongtoutm::Numbers numbers;
+    numbers.latitude = options_.decimal ? DmsAngle{v[0], 0, 0} : DmsAngle{v[0], v[1], v[2]};
+    numbers.longitude = options_.decimal ? DmsAngle{v[1], 0, 0} : DmsAngle{v[3], v[4], v[5]};
+    numbers.zonePicked = true;
+    const int zone = options_.autoZone ? nearestZone(westDmsToDegrees(numbers.longitude)) : options_.zone;
+    numbers.zone = zone;
+    const auto outcome = options_.explain ? latlongtoutm::calcular(numbers, '.', work.working)
+                                          : latlongtoutm::calcular(numbers, '.');
+    if (const auto* message = std::get_if<Message>(&outcome)) return *message;
+    const auto& results = std::get<latlongtoutm::Results>(outcome);
+    if (options_.full) {
+        appendShortest(row.next(), results.utm.easting);
+        appendShortest(row.next(), results.utm.northing);
+    } else {
+        row.add(results.text4);
+        row.add(results.text5);
+    }
+    if (options_.autoZone) row.add(std::to_string(zone));
+    if (outsideItsZone(results.point.longitude, zone)) ++outsideZone_;
+    if (options_.exact) {
+        work.comparisons = compareGeoToUtm(results.point, zone, options_.full ? results.utm.easting : results.shownEasting,
+                                           options_.full ? results.utm.northing : results.shownNorthing);
+        for (const Comparison& comparison : work.comparisons) {
+            appendExactColumns(row.text(), row.separator(), comparison, 4, {4});
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+std::optional<Message> LineConverter::utmToGeo(const double* v, Row& row, LineWork& work) {
+    const utmtolatlong::Numbers numbers{v[0], v[1], true, static_cast<double>(options_.zone)};
+    const auto outcome =
+        options_.explain ? utmtolatlong::calcular(numbers, work.working) : utmtolatlong::calcular(numbers);
+    if (const auto* message = std::get_if<Message>(&outcome)) return *message;
+    const auto& r = std::get<utmtolatlong::Results>(outcome);
+    if (options_.decimal) {
+        for (const double degrees : {r.point.latitude, r.point.longitude}) {
+            if (options_.full) {
+                appendShortest(row.next(), degrees);
+                continue;
+            }
+            const double rounded = roundHalfUp(degrees, 8);
+            if (!std::isfinite(rounded)) return outOfRangeMessage;
+            row.add(numberToText(rounded));
+        }
+    } else if (options_.full) {
+        appendFullDms(row, r.point.latitude, true);
+        appendFullDms(row, r.point.longitude, false);
+    } else {
+        for (const std::string* text : {&r.text1, &r.text2, &r.text3, &r.text7, &r.text8, &r.text9}) row.add(*text);
+    }
+    if (outsideItsZone(r.point.longitude, options_.zone)) ++outsideZone_;
+    if (options_.exact) {
+        // The latitude and longitude written: cut to whole seconds by
+        // default, the values computed with --full or --decimal.
+        work.comparisons = compareUtmToGeo(r.utm, r.point, r.latitude, r.longitude);
+        const std::size_t written = options_.full || options_.decimal ? 0 : 2;
+        for (const std::size_t i : {written, written + 1}) {
+            appendExactColumns(row.text(), row.separator(), work.comparisons.at(i), 9, {4, 3});
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Message> LineConverter::distance(const double* v, Row& row, LineWork& work) {
+    calculate::Numbers numbers;
+    if (options_.decimal) {
+        for (std::size_t i = 0; i < 4; ++i) numbers.t[3 * i] = v[i];
+    } else {
+        std::copy(v, v + 12, numbers.t);
+    }
+    const auto outcome = options_.explain ? calculate::calcular(numbers, options_.ellipsoid, '.', work.working)
+                                          : calculate::calcular(numbers, options_.ellipsoid, '.');
+    if (const auto* message = std::get_if<Message>(&outcome)) return *message;
+    const auto& results = std::get<calculate::Results>(outcome);
+    row.add(results.text13);
+    row.add(results.text14.empty() ? std::string_view("-") : std::string_view(results.text14));
+    if (options_.exact) {
+        work.comparisons = compareDistanceAzimuth(results.first, results.second, options_.ellipsoid, results.value);
+        appendExactColumns(row.text(), row.separator(), work.comparisons.at(0), 6, {3, 4});
+        appendExactColumns(row.text(), row.separator(), work.comparisons.at(1), 6, {6, 2});
+    }
+    return std::nullopt;
 }
 
 template <bool trim>

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/line_fields.h"
 #include "cli/options.h"
+#include "forms/common/message.h"
 
 namespace tirasol::cli {
 
@@ -36,12 +38,24 @@ public:
     [[nodiscard]] long long outsideZone() const { return outsideZone_; }
 
 private:
+    class Row;
+    struct LineWork;
+
+    // The tool's own checks of the fields as split, before their numbers are
+    // read: a comment it could not copy, quoting, the count, the length.
+    [[nodiscard]] bool checkFields(const LineFields& fields, std::string& why) const;
     // The tool's own checks, before the window's tests: each field a number,
     // and minutes and seconds 0 or more and below 60 (the sign goes on the
     // degrees, so negative minutes never move a longitude east here). Quoted
     // fields are read without the blanks inside their quotes.
     template <bool trim>
     [[nodiscard]] bool readNumbers(const LineFields& fields, double* v, std::string& why) const;
+    // Each command on the numbers of a line: its results, and with --exact
+    // the exact values and differences, appended to the row; with --explain
+    // the working kept. The window's message where its tests refuse them.
+    [[nodiscard]] std::optional<Message> geoToUtm(const double* v, Row& row, LineWork& work);
+    [[nodiscard]] std::optional<Message> utmToGeo(const double* v, Row& row, LineWork& work);
+    [[nodiscard]] std::optional<Message> distance(const double* v, Row& row, LineWork& work);
 
     const Options& options_;
     // One letter per number field of a point: 'd' degrees, 'm' minutes or
@@ -52,10 +66,6 @@ private:
     long long outsideZone_ = 0;
     std::string explanation_;
 };
-
-// The furthest a point may lie from its zone's origin meridian before the
-// series is said to lose accuracy: 3° 30′, half a zone and half a degree.
-inline constexpr double zoneHalfWidthDegrees = 3.5;
 
 // Appends a field's text for a message: in double quotes, with quotes,
 // backslashes and control bytes escaped, cut after 64 bytes.

@@ -21,15 +21,9 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tirasol::cli {
 
@@ -113,13 +107,20 @@ private:
     bool overindentedComment_ = false;
 };
 
-// Feed bytes with feed(); for every line completed by an LF it calls, on the
-// sink given:
-//   sink.fields(const LineFields&)   a line of fields (none for a blank line);
-//   sink.copied(std::string_view)    a piece of a line copied through, in
-//                                    order, possibly several per line;
-//   sink.copiedEnd()                 the end of that line.
-// finish() completes a last line that has no LF.
+// Where a LineSplitter hands what it splits, for every line completed by an
+// LF.
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+    // A line of fields (none for a blank line).
+    virtual void fields(const LineFields& fields) = 0;
+    // A piece of a line copied through, in order, possibly several per line.
+    virtual void copied(std::string_view bytes) = 0;
+    // The end of that line.
+    virtual void copiedEnd() = 0;
+};
+
+// Feed bytes with feed(); finish() completes a last line that has no LF.
 class LineSplitter {
 public:
     // The next line is copied through whatever it holds: a header.
@@ -128,97 +129,11 @@ public:
         lineHasBytes_ = false;
     }
 
-    template <typename Sink>
-    void feed(std::string_view bytes, Sink& sink) {
-        const char* p = bytes.data();
-        const char* const end = p + bytes.size();
-        feedStart_ = p;
-        if (state_ == State::CsvBlanks) blanksBegin_ = p;
-        // A CR that ended the previous bytes: dropped before an LF, a byte of
-        // the line otherwise.
-        if (pendingCarriageReturn_ && p != end) {
-            pendingCarriageReturn_ = false;
-            if (*p != '\n') {
-                if (state_ == State::Copying) {
-                    lineHasBytes_ = true;
-                    sink.copied("\r");
-                } else if (state_ != State::Skipping) {
-                    takeCarriageReturn(nullptr);
-                }
-            }
-        }
-        p = rareStates(p, end, sink);
-        while (p != end) {
-            const char c = *p;
-            if (isFieldByte(c)) {
-                // The bytes of a field are taken as one run, not one by one.
-                const State state = state_;
-                State next = State::InField;
-                if (state != State::AfterBlanks) [[unlikely]] {
-                    if (state == State::AfterComma) {
-                        next = State::CsvInField;
-                    } else if (state != State::LineStart) {
-                        const char* const runEnd = fieldRunEnd(p, end);
-                        takeMoreOfField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
-                        p = runEnd;
-                        continue;
-                    } else if (c == '#') {
-                        // A comment.
-                        startComment(sink);
-                        p = rareStates(p, end, sink);
-                        continue;
-                    } else {
-                        lineBegin_ = p;
-                    }
-                }
-                // A field starts.
-                const char* const runEnd = fieldRunEnd(p, end);
-                lineHasBytes_ = true;
-                state_ = next;
-                line_.beginField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
-                p = runEnd;
-                continue;
-            }
-            // Most frequent first. The blanks and the separators are looked up
-            // in tables: a chain of comparisons of one byte would be made a
-            // jump table, whose indirect jump is mispredicted at every line's
-            // end.
-            if (blankBytes[static_cast<unsigned char>(c)]) [[likely]] {
-                takeBlank(c, p);
-            } else if (c == '\n') {
-                endLine(sink);
-            } else if (separatorBytes[static_cast<unsigned char>(c)]) {
-                takeSeparator(c, p);
-            } else if (c == '"') {
-                takeQuote(p);
-                p = rareStates(p + 1, end, sink);
-                continue;
-            } else if (p + 1 == end) {  // a CR
-                pendingCarriageReturn_ = true;
-            } else if (p[1] != '\n') {
-                takeCarriageReturn(p);
-            }
-            ++p;
-        }
-        // The bytes go away after this call; a line that goes on in the next
-        // ones keeps its own copy.
-        if (lineHasBytes_) keepLine(end);
-    }
+    void feed(std::string_view bytes, LineSink& sink);
 
     // Completes the last line if the input did not end with an LF. A CR at the
     // very end is dropped. The splitter is then ready for another input.
-    template <typename Sink>
-    void finish(Sink& sink) {
-        pendingCarriageReturn_ = false;
-        if (!lineHasBytes_) {
-            startLine();
-        } else if (state_ == State::Copying) {
-            sink.copiedEnd();
-            startLine();
-        } else {
-            endLine(sink);
-        }
-    }
+    void finish(LineSink& sink);
 
 private:
     // The order matters: the states from InQuotes on are the rare ones,
@@ -240,155 +155,20 @@ private:
         Skipping
     };
 
-    // Neither a blank, a separator, a quote nor a line end: a byte of a field.
-    // A CR is not, until it is known not to end the line.
-    [[nodiscard]] static constexpr bool isFieldByte(char c) { return fieldBytes[static_cast<unsigned char>(c)]; }
-    static constexpr std::array<bool, 256> blankBytes = [] {
-        std::array<bool, 256> table{};
-        table[' '] = table['\t'] = true;
-        return table;
-    }();
-    static constexpr std::array<bool, 256> separatorBytes = [] {
-        std::array<bool, 256> table{};
-        table[','] = table[';'] = true;
-        return table;
-    }();
-    static constexpr std::array<bool, 256> fieldBytes = [] {
-        std::array<bool, 256> table{};
-        table.fill(true);
-        for (const char c : {' ', '\t', ',', ';', '"', '\r', '\n'}) table[static_cast<unsigned char>(c)] = false;
-        return table;
-    }();
-
-    // The end of the run of field bytes that starts at p, found sixteen bytes
-    // at a time where the processor can compare them at once.
-    [[nodiscard]] static const char* fieldRunEnd(const char* p, const char* end) {
-#if defined(__SSE2__)
-        // Blanks, tabs, CRs and LFs are among the bytes up to 0x20, tested in
-        // one comparison; where that stops at another of them (a control
-        // byte, NUL), the byte-wise loop below goes on to the true end.
-        for (; end - p >= 16; p += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            __m128i notField = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes);
-            for (const char c : {',', ';', '"'}) {
-                notField = _mm_or_si128(notField, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
-            }
-            const auto mask = static_cast<unsigned>(_mm_movemask_epi8(notField));
-            if (mask != 0) {
-                p += std::countr_zero(mask);
-                break;
-            }
-        }
-#endif
-        while (p != end && isFieldByte(*p)) ++p;
-        return p;
-    }
-
     // The states that the splitting loop does not test at every byte: inside
     // quotes, and lines copied or passed over. Handled as far as the bytes go;
     // returns where plain splitting goes on.
-    template <typename Sink>
-    const char* rareStates(const char* p, const char* end, Sink& sink) {
-        while (p != end && state_ >= State::InQuotes) {
-            switch (state_) {
-                case State::InQuotes: p = quotedRun(p, end); break;
-                case State::QuoteInQuotes:
-                    // After a quote inside quotes: a second one stands for a
-                    // quote, anything else follows the closing quote.
-                    if (*p == '"') {
-                        line_.appendCopy("\"");
-                        state_ = State::InQuotes;
-                        ++p;
-                    } else {
-                        state_ = State::AfterQuote;
-                    }
-                    break;
-                case State::Copying: p = copyRun(p, end, sink); break;
-                case State::Skipping: p = skipRun(p, end, sink); break;
-                default: break;
-            }
-        }
-        return p;
-    }
-
+    const char* rareStates(const char* p, const char* end, LineSink& sink);
     // Inside quotes: everything up to the next quote or LF is the field's.
-    const char* quotedRun(const char* p, const char* end) {
-        const char* q = p;
-        while (q != end && *q != '"' && *q != '\n') ++q;
-        if (q != p) line_.append(std::string_view(p, static_cast<std::size_t>(q - p)));
-        if (q == end) return q;
-        if (*q == '\n') {
-            // The line ends with the quote still open.
-            line_.markBadlyQuoted();
-            state_ = State::InField;
-            return q;
-        }
-        state_ = State::QuoteInQuotes;
-        return q + 1;
-    }
-
+    const char* quotedRun(const char* p, const char* end);
     // A copied line: its bytes up to the LF, without a CR right before it.
-    template <typename Sink>
-    const char* copyRun(const char* p, const char* end, Sink& sink) {
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        const char* const stop = lf != nullptr ? lf : end;
-        const char* contentEnd = stop;
-        if (contentEnd != p && contentEnd[-1] == '\r') {
-            --contentEnd;
-            // At the end of the bytes it may still be the line's end.
-            if (lf == nullptr) pendingCarriageReturn_ = true;
-        }
-        // A lone CR at the very end of the input is no line, as elsewhere.
-        if (contentEnd != p || lf != nullptr) lineHasBytes_ = true;
-        if (contentEnd != p) sink.copied(std::string_view(p, static_cast<std::size_t>(contentEnd - p)));
-        if (lf == nullptr) return end;
-        sink.copiedEnd();
-        startLine();
-        return lf + 1;
-    }
-
+    const char* copyRun(const char* p, const char* end, LineSink& sink);
     // A comment that cannot be copied: its bytes are passed over to the LF.
-    template <typename Sink>
-    const char* skipRun(const char* p, const char* end, Sink& sink) {
-        lineHasBytes_ = true;
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (lf == nullptr) return end;
-        endLine(sink);
-        return lf + 1;
-    }
-
+    const char* skipRun(const char* p, const char* end, LineSink& sink);
     // A '#' before any field: the line is a comment, copied from its
     // indentation on; the '#' itself is copied next, in copy mode.
-    template <typename Sink>
-    void startComment(Sink& sink) {
-        if (indentationOverlong_) {
-            state_ = State::Skipping;
-            return;
-        }
-        state_ = State::Copying;
-        if (!indentation_.empty()) sink.copied(std::string_view(indentation_));
-    }
-    void takeBlank(char c, const char* at) {
-        lineHasBytes_ = true;
-        if (c == '\t' && line_.count_ == 1 && line_.separator_ == ' ') line_.separator_ = '\t';
-        if (state_ == State::InField) {
-            // A blank ends a field and is otherwise ignored.
-            state_ = State::AfterBlanks;
-        } else if (state_ == State::CsvInField || (state_ == State::AfterQuote && csv_)) {
-            // Blanks in a comma-separated line: the field's own if more of it
-            // follows, ignored if a comma or the line's end does.
-            state_ = State::CsvBlanks;
-            blanksBegin_ = at;
-        } else if (state_ == State::AfterQuote) {
-            state_ = State::AfterBlanks;
-        } else if (state_ == State::LineStart) {
-            if (indentation_.size() < LineFields::maxFieldLength) {
-                indentation_ += c;
-            } else {
-                indentationOverlong_ = true;
-            }
-        }
-    }
+    void startComment(LineSink& sink);
+    void takeBlank(char c, const char* at);
     void takeSeparator(char c, const char* at);
     void takeQuote(const char* at);
     // A CR that does not end the line is a byte of its field; `at` is null
@@ -397,35 +177,14 @@ private:
     // More bytes of the field in hand: after the end of the previous bytes
     // fed, after a CR or a quote inside it, after its closing quote, or after
     // blanks inside it.
-    void takeMoreOfField(std::string_view run) {
-        lineHasBytes_ = true;
-        if (state_ == State::InField || state_ == State::CsvInField) {
-            line_.append(run);
-            return;
-        }
-        if (state_ == State::CsvBlanks) {
-            continueAfterBlanks(run.data());
-            line_.append(run);
-            return;
-        }
-        // Text right after a closing quote.
-        line_.markBadlyQuoted();
-        line_.appendCopy(run);
-        state_ = fieldState();
-    }
+    void takeMoreOfField(std::string_view run);
     // The state inside an unquoted field of this line.
-    [[nodiscard]] State fieldState() const { return csv_ ? State::CsvInField : State::InField; }
+    [[nodiscard]] State fieldState() const;
     // In a comma-separated line, the blanks before `upTo` belong to the field.
     void continueAfterBlanks(const char* upTo);
     // At the end of the bytes fed: what the line needs later of them.
     void keepLine(const char* end);
-    template <typename Sink>
-    void endLine(Sink& sink) {
-        if (state_ == State::Skipping) line_.overindentedComment_ = true;
-        closeLine();
-        sink.fields(static_cast<const LineFields&>(line_));
-        startLine();
-    }
+    void endLine(LineSink& sink);
     void closeLine();
     void startLine();
 
@@ -453,5 +212,12 @@ private:
     const char* blanksBegin_ = nullptr;
     std::string pendingBlanks_;
 };
+
+// The end of the run of field bytes (neither a blank, a separator, a quote
+// nor a line end) that starts at p: the plain form, byte by byte.
+[[nodiscard]] const char* plainFieldRunEnd(const char* p, const char* end);
+// The same, as a speed device: sixteen bytes at a time where the processor
+// can compare them at once (SSE2), then the plain form for the rest.
+[[nodiscard]] const char* fieldRunEnd(const char* p, const char* end);
 
 }  // namespace tirasol::cli

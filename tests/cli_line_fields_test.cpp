@@ -15,12 +15,12 @@ namespace {
 // <>, the separator after '@' when it is not a blank, "!overlong",
 // "!quote N" for a badly quoted field), or a copied line as "copy:" and its
 // bytes. The input is fed in pieces of `piece` bytes, or whole when it is 0.
-struct Recorder {
+struct Recorder final : LineSink {
     std::vector<std::string> lines;
     std::string copy;
     bool copying = false;
 
-    void fields(const LineFields& fields) {
+    void fields(const LineFields& fields) override {
         EXPECT_FALSE(copying) << "a line of fields inside a copied line";
         std::string line = std::to_string(fields.count()) + ":";
         for (std::size_t i = 0; i < fields.count() && i < LineFields::maxFields; ++i) {
@@ -33,11 +33,11 @@ struct Recorder {
         if (fields.overindentedComment()) line += "!overindented";
         lines.push_back(line);
     }
-    void copied(std::string_view bytes) {
+    void copied(std::string_view bytes) override {
         copying = true;
         copy += bytes;
     }
-    void copiedEnd() {
+    void copiedEnd() override {
         lines.push_back("copy:" + copy);
         copy.clear();
         copying = false;
