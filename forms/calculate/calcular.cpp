@@ -84,9 +84,14 @@ Numbers readTexts(const Texts& texts) {
     return numbers;
 }
 
+std::optional<Message> plainFirstFailedTest(const Numbers& numbers) {
+    for (const Test& test : tests) {
+        if (holds(test, numbers)) return test.message;
+    }
+    return std::nullopt;
+}
+
 std::optional<Message> firstFailedTest(const Numbers& numbers) {
-    // Unrolled, each row's rule is known where it is tested: the batch tool
-    // runs these sixteen tests on every line of a survey file.
 #pragma GCC unroll 16
     for (const Test& test : tests) {
         if (holds(test, numbers)) return test.message;

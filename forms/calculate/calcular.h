@@ -31,6 +31,10 @@ struct Numbers {
 // The first of the window's sixteen tests that holds, in their order: the
 // ranges of the first station, of the second, then missing values.
 [[nodiscard]] std::optional<Message> firstFailedTest(const Numbers& numbers);
+// The same as a plain loop over the table; the one above is its speed
+// device, the loop unrolled so that each row's rule is known where it is
+// tested (the batch tool runs these sixteen tests on every line of a file).
+[[nodiscard]] std::optional<Message> plainFirstFailedTest(const Numbers& numbers);
 
 struct Results {
     GeoPoint first;   // the stations in decimal degrees
