@@ -11,7 +11,6 @@
 
 #include "cli/batch.h"
 #include "cli/options.h"
-#include "core/version.h"
 
 namespace {
 
@@ -131,7 +130,7 @@ int main(int argc, char** argv) {
             std::fputs(tirasol::cli::helpText().c_str(), stdout);
             return std::fflush(stdout) == 0 ? exitConverted : exitInputOutput;
         case tirasol::cli::Request::Version:
-            std::printf("tirasol-cli %s\n", tirasol::version);
+            std::fputs(tirasol::cli::versionText().c_str(), stdout);
             return std::fflush(stdout) == 0 ? exitConverted : exitInputOutput;
         case tirasol::cli::Request::Convert: break;
     }

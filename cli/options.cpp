@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/version.h"
 #include "exact/reference.h"
 
 namespace tirasol::cli {
@@ -309,6 +310,15 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
         return std::nullopt;
     }
     return parsed;
+}
+
+std::string versionText() {
+    return "tirasol-cli " + std::string(version) +
+           "\n"
+           "Copyright (c) 2002-2026 The Tirasol developers\n"
+           "License: MIT <https://opensource.org/license/mit>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::string helpText() {

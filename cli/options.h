@@ -42,6 +42,9 @@ struct ParsedArguments {
 // The whole --help text, written from the tables of commands and options.
 [[nodiscard]] std::string helpText();
 
+// The whole --version text: the version, the copyright and the licence.
+[[nodiscard]] std::string versionText();
+
 // What follows a usage error's line.
 inline constexpr std::string_view tryHelp = "Try 'tirasol-cli --help' for more information.\n";
 

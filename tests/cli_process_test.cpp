@@ -142,7 +142,12 @@ TEST(CliProcess, HelpAndVersion) {
     EXPECT_EQ(help.err, "");
     const CliRun version = runCli({"--version"}, "");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "tirasol-cli 2.03\n");
+    EXPECT_EQ(version.out,
+              "tirasol-cli 2.03\n"
+              "Copyright (c) 2002-2026 The Tirasol developers\n"
+              "License: MIT <https://opensource.org/license/mit>\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 TEST(CliProcess, AFullDiskIsReportedNotIgnored) {

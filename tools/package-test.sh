@@ -92,11 +92,18 @@ desktop-file-validate "$desktop" && pass "desktop-file-validate $desktop" || fai
 appstreamcli validate --no-net "$metainfo" && pass "appstreamcli validate --no-net $metainfo" \
     || fail "appstreamcli validate --no-net $metainfo"
 
-echo "== version"
-expected_version="tirasol-cli $version"
+echo "== version and licence"
+expected_version="tirasol-cli $version
+Copyright (c) 2002-2026 The Tirasol developers
+License: MIT <https://opensource.org/license/mit>
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law."
 actual_version=$(/usr/bin/tirasol-cli --version)
-if [ "$actual_version" = "$expected_version" ]; then pass "$actual_version"; else
-    fail "tirasol-cli --version says '$actual_version', the package is $version"
+if [ "$actual_version" = "$expected_version" ]; then pass "tirasol-cli --version: $version, MIT"; else
+    fail "tirasol-cli --version says '$actual_version', the package is $version under the MIT License"
+fi
+if grep -qx 'License: MIT' /usr/share/doc/tirasol/copyright; then pass "copyright file: MIT"; else
+    fail "/usr/share/doc/tirasol/copyright does not state the MIT License"
 fi
 
 # README's examples are the indented lines that begin with "$ ", each followed
