@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/angles.h"
-#include "core/rounding.h"
-#include "core/zones.h"
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
+#include "core/rounding.h"
 #include "core/utm_to_geo.h"
+#include "core/zones.h"
 
 namespace {
 

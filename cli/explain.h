@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exact/comparison.h"
 #include "core/working.h"
+#include "exact/comparison.h"
 
 namespace tirasol::cli {
 

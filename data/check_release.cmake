@@ -1,6 +1,6 @@
 # Checks that the release is named with one version everywhere it appears:
 # core/version.h, the newest debian/changelog entry (which names the package),
-# the generated AppStream metadata and `tirasol-cli --version`.
+# the generated AppStream metadata and the first line of `tirasol-cli --version`.
 #
 #   cmake -DSOURCE_DIR=... -DMETAINFO=... -DCLI=... -P check_release.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/release_info.cmake")
@@ -16,7 +16,8 @@ set(metainfo_version "${CMAKE_MATCH_1}")
 set(metainfo_date "${CMAKE_MATCH_2}")
 
 execute_process(COMMAND "${CLI}" --version OUTPUT_VARIABLE cli_output RESULT_VARIABLE cli_status)
-string(STRIP "${cli_output}" cli_output)
+# The first line names the version; the copyright and the licence follow.
+string(REGEX REPLACE "\n.*" "" cli_output "${cli_output}")
 
 set(problems "")
 if(NOT changelog_version STREQUAL version)

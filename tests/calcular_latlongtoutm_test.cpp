@@ -7,9 +7,9 @@
 #include <string>
 #include <variant>
 
+#include "core/geo_to_utm.h"
 #include "core/number_to_text.h"
 #include "core/rounding.h"
-#include "core/geo_to_utm.h"
 
 namespace tirasol::latlongtoutm {
 namespace {

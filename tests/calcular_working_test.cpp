@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "forms/common/step_captions.h"
 #include "forms/calculate/calcular.h"
+#include "forms/common/step_captions.h"
 #include "forms/latlongtoutm/calcular.h"
 #include "forms/utmtolatlong/calcular.h"
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/geo_to_utm.h"
 #include "core/rounding.h"
 #include "core/zones.h"
-#include "core/geo_to_utm.h"
 
 namespace tirasol {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_to_text.h"
-#include "core/rounding.h"
-#include "core/zones.h"
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
 #include "core/utm_to_geo.h"
 #include "core/working.h"
+#include "core/zones.h"
 #include "forms/common/step_captions.h"
 
 namespace tirasol {

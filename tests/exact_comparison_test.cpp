@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "exact/comparison.h"
-#include "forms/common/causes.h"
-#include "core/rounding.h"
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
+#include "core/rounding.h"
 #include "core/utm_to_geo.h"
+#include "exact/comparison.h"
+#include "forms/common/causes.h"
 
 namespace tirasol {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fake_system_services.h"
 #include "forms/frmAbout/system_info.h"
+#include "tests/fake_system_services.h"
 
 namespace tirasol::frmAbout {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "core/angles.h"
 #include "core/number_to_text.h"
+#include "forms/calculate/explanation.h"
 #include "forms/common/causes.h"
 #include "forms/common/step_captions.h"
-#include "forms/calculate/explanation.h"
 #include "forms/latlongtoutm/explanation.h"
 #include "forms/utmtolatlong/explanation.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "exact/comparison.h"
 #include "core/working.h"
+#include "exact/comparison.h"
 
 namespace tirasol::working {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/system_services.h"
 #include "forms/common/message.h"
+#include "platform/system_services.h"
 
 namespace tirasol::frmAbout {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/geo_to_utm.h"
 #include "core/number_to_text.h"
 #include "core/rounding.h"
 #include "core/text_to_number.h"
-#include "core/geo_to_utm.h"
 
 namespace tirasol::latlongtoutm {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "forms/latlongtoutm/calcular.h"
 #include "forms/common/sheet.h"
+#include "forms/latlongtoutm/calcular.h"
 
 namespace tirasol::latlongtoutm {
 

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "forms/utmtolatlong/calcular.h"
 #include "forms/common/sheet.h"
+#include "forms/utmtolatlong/calcular.h"
 
 namespace tirasol::utmtolatlong {
 

@@ -25,20 +25,20 @@
 #include <variant>
 #include <vector>
 
-#include "exact/comparison.h"
-#include "forms/common/causes.h"
 #include "core/angles.h"
-#include "core/number_to_text.h"
-#include "core/rounding.h"
 #include "core/distance.h"
 #include "core/geo_to_utm.h"
+#include "core/number_to_text.h"
+#include "core/rounding.h"
 #include "core/utm_to_geo.h"
-#include "forms/common/step_captions.h"
-#include "tests/gui/gui_test_support.h"
+#include "exact/comparison.h"
 #include "forms/calculate/calcular.h"
+#include "forms/common/causes.h"
+#include "forms/common/sheet.h"
+#include "forms/common/step_captions.h"
 #include "forms/latlongtoutm/calcular.h"
 #include "forms/utmtolatlong/calcular.h"
-#include "forms/common/sheet.h"
+#include "tests/gui/gui_test_support.h"
 #include "windows/working/window.h"
 
 namespace tirasol::testing {

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system_services.h"
 #include "forms/frmAbout/system_info.h"
+#include "platform/system_services.h"
 
 namespace tirasol::frmAbout {
 namespace {

@@ -13,8 +13,8 @@
 #include <functional>
 #include <optional>
 
-#include "windows/common/message_boxes.h"
 #include "forms/common/sheet.h"
+#include "windows/common/message_boxes.h"
 #include "windows/working/window.h"
 
 class QPushButton;

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "windows/common/message_boxes.h"
 #include "forms/common/sheet.h"
+#include "windows/common/message_boxes.h"
 
 class QLabel;
 class QTableWidget;
