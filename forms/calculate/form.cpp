@@ -49,12 +49,7 @@ constexpr ResetText resetTexts[] = {
 }  // namespace
 
 const WorkForm form{
-    .buttons = {.calcular = calcularButton,
-                .reset = resetButton,
-                .ayuda = informacionButton,
-                .menu = regresarButton,
-                .zoneMap = nullptr,
-                .verCalculo = verCalculoButton},
+    .buttons = buttons,
     .inputs = inputs,
     .reset = resetTexts,
     .help = helpMessage,

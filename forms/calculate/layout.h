@@ -107,11 +107,17 @@ inline constexpr const char* stationFields[] = {"Text1", "Text2", "Text3", "Text
 inline constexpr const char* distanceField = "Text13";
 inline constexpr const char* azimuthField = "Text14";
 inline constexpr const char* wgs84Option = "Option1";  // else Clarke 1866, Option2
-inline constexpr const char* calcularButton = "Command1";
-inline constexpr const char* informacionButton = "Command2";
-inline constexpr const char* regresarButton = "Command3";
-inline constexpr const char* resetButton = "Command4";
-inline constexpr const char* verCalculoButton = "Command5";
+
+// "Información" is its help, "Regresar" its way back to the menu; it has no
+// zone map.
+inline constexpr WorkButtons buttons{
+    .calcular = "Command1",
+    .reset = "Command4",
+    .ayuda = "Command2",
+    .menu = "Command3",
+    .zoneMap = nullptr,
+    .verCalculo = "Command5",
+};
 
 inline constexpr Message helpMessage{"El cálculo de la distancia sólo se verifica para Latitud N y Longitud W",
                                      MessageIcon::Information, "Ayuda: cálculo de distancias"};

@@ -80,6 +80,16 @@ struct WindowDesign {
     bool enterOnlyOnFocusedButton = false;
 };
 
+// The buttons of a work window by what they do; nullptr where it has none.
+struct WorkButtons {
+    const char* calcular;
+    const char* reset;
+    const char* ayuda;  // its help message ("Información" in the distance window)
+    const char* menu;   // back to the main menu ("Regresar" in the distance window)
+    const char* zoneMap;
+    const char* verCalculo;
+};
+
 // The icon of every window but the distance window.
 inline constexpr const char* globeIcon = "assets/globe";
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/common/layout.h"
 #include "forms/common/message.h"
 #include "forms/common/sheet.h"
 
@@ -51,16 +52,6 @@ struct FieldWrite {
 struct Outcome {
     std::optional<Message> message;
     std::vector<FieldWrite> writes;
-};
-
-// The buttons of a work window by what they do; nullptr where it has none.
-struct WorkButtons {
-    const char* calcular;
-    const char* reset;
-    const char* ayuda;  // its help message ("Información" in the distance window)
-    const char* menu;   // back to the main menu ("Regresar" in the distance window)
-    const char* zoneMap;
-    const char* verCalculo;
 };
 
 // A text a control takes back on "Reset".

@@ -38,12 +38,7 @@ constexpr ResetText resetTexts[] = {
 }  // namespace
 
 const WorkForm form{
-    .buttons = {.calcular = calcularButton,
-                .reset = resetButton,
-                .ayuda = ayudaButton,
-                .menu = menuButton,
-                .zoneMap = zoneMapButton,
-                .verCalculo = verCalculoButton},
+    .buttons = buttons,
     .inputs = inputs,
     .reset = resetTexts,
     .help = helpMessage,

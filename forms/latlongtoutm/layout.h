@@ -90,12 +90,15 @@ inline constexpr const char* eastingField = "Text4";
 inline constexpr const char* northingField = "Text5";
 inline constexpr const char* zoneList = "Combo1";
 inline constexpr const char* noteLabel = "Label9";
-inline constexpr const char* calcularButton = "Command1";
-inline constexpr const char* zoneMapButton = "Command2";
-inline constexpr const char* ayudaButton = "Command3";
-inline constexpr const char* menuButton = "Command4";
-inline constexpr const char* resetButton = "Command5";
-inline constexpr const char* verCalculoButton = "Command6";
+
+inline constexpr WorkButtons buttons{
+    .calcular = "Command1",
+    .reset = "Command5",
+    .ayuda = "Command3",
+    .menu = "Command4",
+    .zoneMap = "Command2",
+    .verCalculo = "Command6",
+};
 
 inline constexpr Message helpMessage{
     "Para transformar las coordenadas de Latitud /Longitud a UTM solo teclee las coordenadas geográficas en los "

@@ -83,12 +83,15 @@ inline constexpr const char* northingField = "Text5";
 inline constexpr const char* zoneList = "Combo1";
 inline constexpr const char* latitudeFields[] = {"Text1", "Text2", "Text3"};  // degrees, minutes, seconds
 inline constexpr const char* longitudeFields[] = {"Text7", "Text8", "Text9"};
-inline constexpr const char* calcularButton = "Command2";
-inline constexpr const char* zoneMapButton = "Command1";
-inline constexpr const char* ayudaButton = "Command3";
-inline constexpr const char* menuButton = "Command4";
-inline constexpr const char* resetButton = "Command5";
-inline constexpr const char* verCalculoButton = "Command6";
+
+inline constexpr WorkButtons buttons{
+    .calcular = "Command2",
+    .reset = "Command5",
+    .ayuda = "Command3",
+    .menu = "Command4",
+    .zoneMap = "Command1",
+    .verCalculo = "Command6",
+};
 
 inline constexpr Message helpMessage{
     "Introduzca las coordenadas UTM en los campos apropiados, seleccione una zona UTM y haga click en el botón "
