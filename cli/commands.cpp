@@ -9,6 +9,7 @@
 #include "cli/explain.h"
 #include "cli/strict_number.h"
 #include "core/angles.h"
+#include "core/decimal_conversion.h"
 #include "core/number_to_text.h"
 #include "core/rounding.h"
 #include "core/zones.h"
@@ -50,7 +51,7 @@ void appendField(std::string& out, std::string_view text, bool quoted) {
 // single-precision results, or decimal degrees, written without losing a bit.
 void appendShortest(std::string& out, double value) {
     char buffer[400];
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
+    const auto result = toChars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
     out.append(buffer, result.ptr);
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 
+#include "core/decimal_conversion.h"
 #include "core/powers_of_ten.h"
 
 namespace tirasol {
@@ -121,11 +122,11 @@ SignificantDigits libraryDigits(double magnitude) {
     // digits.
     constexpr std::ptrdiff_t maxDigits = 15;
     char scientific[40];
-    auto result = std::to_chars(std::begin(scientific), std::end(scientific), magnitude, std::chars_format::scientific);
+    auto result = toChars(std::begin(scientific), std::end(scientific), magnitude, std::chars_format::scientific);
     const char* e = std::find(scientific, result.ptr, 'e');
     const bool normal = magnitude >= std::numeric_limits<double>::min();
     if (!normal || e - scientific - (e - scientific > 1 ? 1 : 0) > maxDigits) {
-        result = std::to_chars(std::begin(scientific), std::end(scientific), magnitude, std::chars_format::scientific,
+        result = toChars(std::begin(scientific), std::end(scientific), magnitude, std::chars_format::scientific,
                                maxDigits - 1);
         e = std::find(scientific, result.ptr, 'e');
     }
@@ -217,13 +218,13 @@ std::string stepValueText(double value, Precision precision) {
     // the locale the windows run in.
     const int digits = precision == Precision::Single ? 9 : 17;
     char text[40];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general, digits);
+    const auto result = toChars(std::begin(text), std::end(text), value, std::chars_format::general, digits);
     return std::string(text, result.ptr);
 }
 
 std::string fixedText(double value, int decimals) {
     char text[400];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    const auto result = toChars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
     std::string written(text, result.ptr);
     if (written.starts_with('-') && written.find_first_not_of("-0.") == std::string::npos) written.erase(0, 1);
     return written;

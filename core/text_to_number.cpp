@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/decimal_conversion.h"
+
 namespace tirasol {
 namespace {
 
@@ -77,7 +79,7 @@ struct NumberPrefix {
     // from_chars takes no leading '+'.
     const std::size_t begin = s[0] == '+' ? 1 : 0;
     double value = 0;
-    const auto [end, error] = std::from_chars(s.data() + begin, s.data() + p.length, value);
+    const auto [end, error] = fromChars(s.data() + begin, s.data() + p.length, value);
     if (error == std::errc::result_out_of_range) {
         const bool negative = s[0] == '-';
         value = prefixOverflows(s, p) ? std::numeric_limits<double>::infinity() : 0.0;

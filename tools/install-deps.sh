@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Tirasol needs and that are missing.
-# Usage: tools/install-deps.sh [build|bench|screenshots|artwork|fuzz|windows|arm64|package]...   (default: build)
+# Usage: tools/install-deps.sh [build|bench|screenshots|artwork|fuzz|windows|arm64|web|package]...   (default: build)
 # Runs apt-get as root, or through sudo; does nothing when all is there.
 set -euo pipefail
 
@@ -17,7 +17,10 @@ screenshots=(xvfb xauth x11-apps imagemagick)
 artwork=(gmt gmt-gshhg-low gmt-dcw ghostscript librsvg2-bin imagemagick fonts-liberation)
 fuzz=(clang-14 libclang-rt-14-dev)
 windows=(g++-mingw-w64-x86-64 wine wine64)
-arm64=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user python3)
+arm64=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user python3 dpkg-dev)
+# The WebAssembly build: Debian's emscripten (with its node), and apt-get
+# source and patch for the source packages it compiles.
+web=(emscripten dpkg-dev patch python3)
 package=(dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db imagemagick xvfb xauth xdotool)
 
 wanted=()
@@ -30,6 +33,7 @@ for group in "${@:-build}"; do
         fuzz) wanted+=("${fuzz[@]}") ;;
         windows) wanted+=("${windows[@]}") ;;
         arm64) wanted+=("${arm64[@]}") ;;
+        web) wanted+=("${web[@]}") ;;
         package) wanted+=("${package[@]}") ;;
         *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
     esac

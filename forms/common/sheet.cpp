@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/decimal_conversion.h"
 #include "forms/common/causes.h"
 #include "forms/common/step_captions.h"
 
@@ -32,7 +33,7 @@ constexpr std::string_view none = "—";
 [[nodiscard]] std::string resultCell(double value) {
     if (!std::isfinite(value)) return numberCell(value);
     char text[40];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    const auto result = toChars(std::begin(text), std::end(text), value);
     return std::string(text, result.ptr);
 }
 

@@ -1,0 +1,1 @@
+/* No aliases: glibc_names.h names the functions. */

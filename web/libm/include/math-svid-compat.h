@@ -1,0 +1,1 @@
+/* The wrappers of the old SVID error handling are not compiled. */

@@ -1,0 +1,24 @@
+# tirasol-cli for node: the same batch tool compiled to WebAssembly, with
+# glibc's double functions in place of the C library's (web/libm), so that it
+# prints the desktop's digits. build/web/tirasol-cli.mjs runs it:
+#   node build/web/tirasol-cli.mjs geo2utm --zone 13 < points.txt
+add_subdirectory(web/libm)
+set(TIRASOL_WEB_DIR ${CMAKE_BINARY_DIR} CACHE PATH "Where the web edition is written")
+# Whole, so that its definitions of sin, pow and the others stand in place of
+# the C library's wherever they are called.
+add_dependencies(tirasol-cli tirasol_glibc_math)
+target_link_options(tirasol-cli PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:tirasol_glibc_math>"
+                                        "LINKER:--no-whole-archive")
+# One file, for node, with the real file system and standard streams; the
+# exit status as main returns it.
+target_link_options(tirasol-cli PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1
+                                        -sALLOW_MEMORY_GROWTH=1)
+set_target_properties(tirasol-cli PROPERTIES SUFFIX ".cjs" RUNTIME_OUTPUT_DIRECTORY ${TIRASOL_WEB_DIR})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tirasol-cli.mjs ${TIRASOL_WEB_DIR}/tirasol-cli.mjs COPYONLY)
+# The licence notice that comes with the module: glibc's functions are
+# LGPL-2.1-or-later, and it names their source.
+file(STRINGS ${TIRASOL_GLIBC_SOURCE}/debian/changelog glibc_entry LIMIT_COUNT 1)
+string(REGEX REPLACE "^([^ ]+) \\(([^)]+)\\).*" "\\1 \\2" glibc_package "${glibc_entry}")
+file(STRINGS ${TIRASOL_GEOGRAPHICLIB_SOURCE}/debian/changelog geographiclib_entry LIMIT_COUNT 1)
+string(REGEX REPLACE "^([^ ]+) \\(([^)]+)\\).*" "\\1 \\2" geographiclib_package "${geographiclib_entry}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/LICENSES.txt.in ${TIRASOL_WEB_DIR}/LICENSES.txt @ONLY)
