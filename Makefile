@@ -24,7 +24,7 @@ test: build
 run: build
 	@tools/run.sh
 
-bench: deps
+bench: deps web
 	@tools/install-deps.sh bench
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
@@ -54,6 +54,7 @@ wine-test: deps
 # arm64 and tested under qemu-user, their output byte for byte as on x86-64.
 arm64-test: deps
 	@tools/install-deps.sh arm64
+	@tools/debian-sources.sh geographiclib
 	tools/arm64-test.sh
 
 # build/web/tirasol-cli.mjs: the batch tool in WebAssembly, run by node, with

@@ -13,6 +13,8 @@ turns, and the median of several runs counts.
   GeographicLib's GeodSolve, wall time, and tirasol-cli's peak memory, also on
   one very long line;
 - the output, byte for byte the same as the recorded checksums;
+- the batch tool in WebAssembly under node (build/web/tirasol-cli.mjs, make
+  web) against this machine's, whole process on the same points;
 - program start: process start to the main menu mapped under Xvfb, inside a
   D-Bus session as on a desktop, against a bare Qt window (bench/startup.py),
   and the program's peak memory; the start without a session bus is printed
@@ -167,6 +169,22 @@ def whole_process(report, cli, data, repeats):
                peak <= 5 * 1024)
 
 
+def node_throughput(report, cli, node_cli, data, repeats):
+    """The WebAssembly tool's throughput over this machine's, turn by turn."""
+    commands = [("geo2utm", ["geo2utm", "--zone", "13"], "geo.txt"),
+                ("utm2geo", ["utm2geo", "--zone", "13"], "utm.txt"),
+                ("distance", ["distance"], "distance.txt")]
+    for name, arguments, input_name in commands:
+        native_times, node_times = [], []
+        for _ in range(repeats):
+            native_times.append(run_once([cli, *arguments], os.path.join(data, input_name))[0])
+            node_times.append(run_once([*node_cli, *arguments], os.path.join(data, input_name))[0])
+        native, node = statistics.median(native_times), statistics.median(node_times)
+        ratio = native / node
+        report.add(f"throughput: node {name} {node:.2f} s, this machine's {native:.2f} s",
+                   f"{ratio:.3f} x", ">= 0.50 x", ratio >= 0.50)
+
+
 def working_costs(cli, data, lines=100_000, runs=3):
     """What --explain and --exact cost per line beside the plain command, on
     the first lines of the generated points: figures, not targets."""
@@ -280,6 +298,7 @@ def main():
     parser.add_argument("--write-outputs", metavar="FOLDER",
                         help="only generate the points and write each recorded command's output into FOLDER")
     parser.add_argument("--cli", help="with --write-outputs: the batch tool's command line, split as a shell does")
+    parser.add_argument("--web", help="the WebAssembly batch tool for node (build/web/tirasol-cli.mjs)")
     args = parser.parse_args()
 
     if args.write_outputs:
@@ -297,6 +316,8 @@ def main():
     per_point(report, os.path.join(args.build, "bench", "core_bench"), args.repeats)
     whole_process(report, cli, args.data, args.repeats)
     same_output(report, cli, args.data, args.points)
+    if args.web:
+        node_throughput(report, cli, ["node", args.web], args.data, args.repeats)
     working_costs(cli, args.data)
     program_start(report, os.path.join(args.build, "bench", "map_wait"), os.path.join(args.build, "tirasol"),
                   os.path.join(args.build, "bench", "bare_window"), args.startup_runs)

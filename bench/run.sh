@@ -2,5 +2,5 @@
 # `make bench`: every speed and memory target, one line each (bench/compare.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-python3 bench/compare.py --build build/bench --data build/bench/data \
+python3 bench/compare.py --build build/bench --data build/bench/data --web build/web/tirasol-cli.mjs \
     --points "${POINTS:-1000000}" --repeats "${REPEATS:-5}" --startup-runs "${STARTUP_RUNS:-21}"

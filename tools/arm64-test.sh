@@ -12,7 +12,11 @@
 #      (bench/compare.py), for each of the five commands whose outputs are
 #      recorded in bench/expected-output.sha256, and holds its standard output
 #      byte for byte to those checksums and its standard output and standard
-#      error to this machine's own build of the same commands.
+#      error to this machine's own build of the same commands;
+#   4. runs --exact (and --exact with --explain) on 10,000-line random files
+#      of each command (tests/web/random_points.py) and holds the outputs to
+#      this machine's: GeographicLib, compiled here from Debian's source
+#      package (tools/debian-sources.sh), gives the same exact values.
 # Needs the packages of `tools/install-deps.sh build arm64`.
 set -euo pipefail
 
@@ -72,8 +76,42 @@ for name in $(awk '{print $2}' bench/expected-output.sha256); do
         failed=1
     fi
 done
+
+echo "arm64-test: --exact on random files, arm64 against x86-64"
+points=$build/random-points
+python3 tests/web/random_points.py "$points" 10000
+exact_runs=0
+for arguments in "geo2utm --zone 13" "geo2utm --zone auto --full" "geo2utm --zone 12 --decimal" \
+    "utm2geo --zone 13" "utm2geo --zone 14 --full" "utm2geo --zone 11 --decimal" \
+    "distance" "distance --ellipsoid clarke1866" "distance --decimal"; do
+    read -r command _ <<<"$arguments"
+    case "$arguments" in
+        geo2utm*--decimal*) input=geo-decimal.txt ;;
+        geo2utm*) input=geo.txt ;;
+        utm2geo*) input=utm.txt ;;
+        distance*--decimal*) input=distance-decimal.txt ;;
+        *) input=distance.txt ;;
+    esac
+    for extra in "--exact" "--exact --explain"; do
+        # shellcheck disable=SC2086
+        "$build/tests/emulated/tirasol-cli" $arguments --id --header $extra <"$points/$input" \
+            >"$points/arm64.out" 2>"$points/arm64.err" || true
+        # shellcheck disable=SC2086
+        "$root/build/default/tirasol-cli" $arguments --id --header $extra <"$points/$input" \
+            >"$points/x86-64.out" 2>"$points/x86-64.err" || true
+        exact_runs=$((exact_runs + 1))
+        if ! cmp -s "$points/arm64.out" "$points/x86-64.out" || ! cmp -s "$points/arm64.err" "$points/x86-64.err"; then
+            echo "  differs: tirasol-cli $arguments $extra < $input" \
+                "($(diff "$points/arm64.out" "$points/x86-64.out" | grep -c '^<' || true) lines)"
+            failed=1
+        fi
+    done
+done
+[ "$failed" -eq 0 ] && echo "  $exact_runs runs with --exact: the same on arm64 and x86-64"
+
 if [ "$failed" -ne 0 ]; then
     echo "arm64-test: an output differs (above)" >&2
     exit 1
 fi
-echo "arm64-test: all tests passed; the five outputs are identical on arm64 and x86-64 and match the checksums"
+echo "arm64-test: all tests passed; the five outputs are identical on arm64 and x86-64 and match the checksums;" \
+    "--exact gives the same on both"
