@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench accuracy sanitize fuzz wine-test arm64-test web web-test package package-test install clean
+.PHONY: all deps build run test bench accuracy sanitize fuzz wine-test arm64-test web web-serve web-test package package-test install clean
 
 all: build
 
@@ -57,15 +57,20 @@ arm64-test: deps
 	@tools/debian-sources.sh geographiclib
 	tools/arm64-test.sh
 
-# build/web/tirasol-cli.mjs: the batch tool in WebAssembly, run by node, with
-# the desktop's digits: glibc's double functions and GeographicLib compiled
-# from Debian's source packages (tools/debian-sources.sh). emcc's optimizer
-# finds Debian's acorn through NODE_PATH.
+# build/web/: the web page (index.html), and tirasol-cli.mjs, the batch tool in
+# WebAssembly for node, both with the desktop's digits: glibc's double
+# functions and GeographicLib compiled from Debian's source packages
+# (tools/debian-sources.sh). emcc's optimizer finds Debian's acorn through
+# NODE_PATH.
 web: deps
 	@tools/install-deps.sh web
 	@tools/debian-sources.sh glibc geographiclib
 	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+
+# The web page on 127.0.0.1; Ctrl+C stops it.
+web-serve: web
+	@python3 tools/web-serve.py build/web
 
 # The node tool against this machine's on the million points of make bench and
 # on random files with every option: the same bytes.

@@ -18,9 +18,10 @@ artwork=(gmt gmt-gshhg-low gmt-dcw ghostscript librsvg2-bin imagemagick fonts-li
 fuzz=(clang-14 libclang-rt-14-dev)
 windows=(g++-mingw-w64-x86-64 wine wine64)
 arm64=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user python3 dpkg-dev)
-# The WebAssembly build: Debian's emscripten (with its node), and apt-get
-# source and patch for the source packages it compiles.
-web=(emscripten dpkg-dev patch python3)
+# The WebAssembly build: Debian's emscripten (with its node), apt-get source
+# and patch for the source packages it compiles, and fontTools to cut the
+# page's fonts down.
+web=(emscripten dpkg-dev patch python3 python3-fonttools python3-brotli fonts-liberation)
 package=(dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db imagemagick xvfb xauth xdotool)
 
 wanted=()

@@ -17,6 +17,12 @@ const Entries::Entry* Entries::find(std::string_view control) const {
     return found == entries_.end() ? nullptr : &*found;
 }
 
+char decimalMarkOf(std::string_view localeSeparator) {
+    const bool oneAscii = localeSeparator.size() == 1 && static_cast<unsigned char>(localeSeparator[0]) < 0x80 &&
+                          localeSeparator[0] != '\0';
+    return oneAscii ? localeSeparator[0] : '.';
+}
+
 void Entries::setText(std::string_view control, std::string text) { entry(control).text = std::move(text); }
 
 void Entries::setChosen(std::string_view control, bool chosen) { entry(control).chosen = chosen; }

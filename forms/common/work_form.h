@@ -60,6 +60,11 @@ struct ResetText {
     const char* text;
 };
 
+// The decimal mark of the results written, from the user's locale's decimal
+// separator (UTF-8): the full stop where that is not one ASCII character
+// (Arabic locales), since a field reads the full stop.
+[[nodiscard]] char decimalMarkOf(std::string_view localeSeparator);
+
 struct WorkForm {
     WorkButtons buttons;
     std::span<const char* const> inputs;  // the controls "Calcular" reads

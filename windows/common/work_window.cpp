@@ -10,10 +10,7 @@
 
 namespace tirasol {
 
-char localeDecimalMark() {
-    const QChar mark = QLocale().decimalPoint().at(0);
-    return mark.unicode() < 0x80 && mark.unicode() != 0 ? static_cast<char>(mark.unicode()) : '.';
-}
+char localeDecimalMark() { return decimalMarkOf(QLocale().decimalPoint().toStdString()); }
 
 WorkWindow::WorkWindow(Navigation& navigation, MessageBoxes& messages, WindowId self, const WindowDesign& design,
                        std::span<const ControlSpec> controls, const WorkForm& form)

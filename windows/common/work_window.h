@@ -39,8 +39,7 @@ private:
     working::Holder working_;
 };
 
-// The user's decimal mark for the results written; the full stop where the
-// locale's is not ASCII (Arabic locales), since a field reads the full stop.
+// The user's decimal mark for the results written (decimalMarkOf).
 [[nodiscard]] char localeDecimalMark();
 
 }  // namespace tirasol

@@ -1,4 +1,4 @@
-# tirasol-cli for node: the same batch tool compiled to WebAssembly, with
+# The web edition. tirasol-cli for node: the same batch tool compiled to WebAssembly, with
 # glibc's double functions in place of the C library's (web/libm), so that it
 # prints the desktop's digits. build/web/tirasol-cli.mjs runs it:
 #   node build/web/tirasol-cli.mjs geo2utm --zone 13 < points.txt
@@ -22,3 +22,23 @@ string(REGEX REPLACE "^([^ ]+) \\(([^)]+)\\).*" "\\1 \\2" glibc_package "${glibc
 file(STRINGS ${TIRASOL_GEOGRAPHICLIB_SOURCE}/debian/changelog geographiclib_entry LIMIT_COUNT 1)
 string(REGEX REPLACE "^([^ ]+) \\(([^)]+)\\).*" "\\1 \\2" geographiclib_package "${geographiclib_entry}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/LICENSES.txt.in ${TIRASOL_WEB_DIR}/LICENSES.txt @ONLY)
+
+# The web page (web/page): the program as a module for the browser, its
+# windows drawn from their tables (tirasol.mjs and tirasol.wasm), and the
+# site around it.
+add_executable(tirasol-page web/page/api.cpp)
+target_link_libraries(tirasol-page PRIVATE tirasol_forms)
+add_dependencies(tirasol-page tirasol_glibc_math)
+target_link_options(tirasol-page PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:tirasol_glibc_math>"
+                                         "LINKER:--no-whole-archive")
+target_link_options(tirasol-page PRIVATE -lembind -sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web
+                                         -sEXPORT_NAME=createTirasol -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0)
+set_target_properties(tirasol-page PROPERTIES OUTPUT_NAME tirasol SUFFIX ".mjs"
+                                              RUNTIME_OUTPUT_DIRECTORY ${TIRASOL_WEB_DIR})
+file(GLOB page_sources ${CMAKE_CURRENT_LIST_DIR}/page/*)
+add_custom_target(tirasol-site ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DSITE=${TIRASOL_WEB_DIR}
+            -P ${CMAKE_CURRENT_LIST_DIR}/page/site.cmake
+    DEPENDS tirasol-page ${page_sources}
+    COMMENT "The site in ${TIRASOL_WEB_DIR}"
+    VERBATIM)

@@ -1,0 +1,310 @@
+// What the web page asks of the program: the six windows as their tables,
+// and "Calcular", "Reset" and "Ver el cálculo" of the work windows, all from
+// forms/, so that the page's JavaScript holds no check, prompt, formula or
+// number format of its own. Bound to JavaScript with Emscripten's embind;
+// values cross as plain JavaScript objects.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/Form1/layout.h"
+#include "forms/calculate/form.h"
+#include "forms/calculate/layout.h"
+#include "forms/common/sheet.h"
+#include "forms/common/work_form.h"
+#include "forms/frmAbout/layout.h"
+#include "forms/frmAbout/system_info.h"
+#include "forms/latlongtoutm/form.h"
+#include "forms/latlongtoutm/layout.h"
+#include "forms/utmtolatlong/form.h"
+#include "forms/utmtolatlong/layout.h"
+#include "forms/utmzone/layout.h"
+
+namespace tirasol::web {
+namespace {
+
+using emscripten::val;
+
+// What a button does, by the name the page's navigation knows it by.
+struct Action {
+    const char* control;
+    std::string what;  // "calcular", "reset", "help", "menu", "zoneMap", "working", "open:<window>", "close",
+                       // "exit", "sysInfo"
+};
+
+struct PageWindow {
+    const WindowDesign& design;
+    std::span<const ControlSpec> controls;
+    const WorkForm* form;
+    const Message* help;
+    std::vector<Action> actions;
+};
+
+[[nodiscard]] std::vector<Action> workActions(const WorkButtons& b) {
+    std::vector<Action> actions{{b.calcular, "calcular"}, {b.reset, "reset"}, {b.ayuda, "help"},
+                                {b.menu, "menu"},         {b.verCalculo, "working"}};
+    if (b.zoneMap) actions.push_back({b.zoneMap, "zoneMap"});
+    return actions;
+}
+
+[[nodiscard]] const std::vector<PageWindow>& pageWindows() {
+    static const std::vector<PageWindow> windows{
+        {Form1::design, Form1::controls, nullptr, &Form1::helpMessage,
+         {{Form1::latLongToUtmButton, "open:latlongtoutm"},
+          {Form1::utmToLatLongButton, "open:utmtolatlong"},
+          {Form1::distanciaButton, "open:calculate"},
+          {Form1::acercaDeButton, "open:frmAbout"},
+          {Form1::ayudaButton, "help"},
+          {Form1::salirButton, "exit"}}},
+        {latlongtoutm::design, latlongtoutm::controls, &latlongtoutm::form, &latlongtoutm::helpMessage,
+         workActions(latlongtoutm::buttons)},
+        {utmtolatlong::design, utmtolatlong::controls, &utmtolatlong::form, &utmtolatlong::helpMessage,
+         workActions(utmtolatlong::buttons)},
+        {calculate::design, calculate::controls, &calculate::form, &calculate::helpMessage,
+         workActions(calculate::buttons)},
+        {utmzone::design, utmzone::controls, nullptr, nullptr, {{utmzone::okButton, "close"}}},
+        {frmAbout::design, frmAbout::controls, nullptr, nullptr,
+         {{frmAbout::okButton, "menu"}, {frmAbout::sysInfoButton, "sysInfo"}}},
+    };
+    return windows;
+}
+
+[[nodiscard]] const PageWindow* pageWindow(const std::string& name) {
+    for (const PageWindow& window : pageWindows()) {
+        if (name == window.design.name) return &window;
+    }
+    return nullptr;
+}
+
+[[nodiscard]] val text(const char* utf8) { return utf8 ? val(std::string(utf8)) : val::null(); }
+[[nodiscard]] val text(std::string_view utf8) { return val(std::string(utf8)); }
+
+[[nodiscard]] val rgb(const Rgb* colour) {
+    if (!colour) return val::null();
+    val out = val::array();
+    for (const int component : {colour->red, colour->green, colour->blue}) out.call<void>("push", component);
+    return out;
+}
+
+[[nodiscard]] val font(const FontSpec* spec) {
+    if (!spec) return val::null();
+    val out = val::object();
+    out.set("family", text(spec->family));
+    out.set("points", spec->points);
+    out.set("bold", spec->bold);
+    return out;
+}
+
+[[nodiscard]] val rect(const TwipRect& at) {
+    val out = val::object();
+    out.set("left", at.left);
+    out.set("top", at.top);
+    out.set("width", at.width);
+    out.set("height", at.height);
+    return out;
+}
+
+[[nodiscard]] const char* kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Frame: return "frame";
+        case ControlKind::Label: return "label";
+        case ControlKind::TextBox: return "textBox";
+        case ControlKind::Button: return "button";
+        case ControlKind::DropDownList: return "dropDownList";
+        case ControlKind::Picture: return "picture";
+        case ControlKind::OptionButton: return "optionButton";
+        case ControlKind::Rectangle: return "rectangle";
+        case ControlKind::Line: return "line";
+    }
+    return "";
+}
+
+[[nodiscard]] const char* alignName(Align align) {
+    switch (align) {
+        case Align::Right: return "right";
+        case Align::Centre: return "center";
+        case Align::Left: break;
+    }
+    return "left";
+}
+
+[[nodiscard]] val control(const ControlSpec& row) {
+    val out = val::object();
+    out.set("name", text(row.name));
+    out.set("kind", text(kindName(row.kind)));
+    out.set("parent", text(row.parent));
+    out.set("text", text(row.text));
+    out.set("at", rect(row.at));
+    out.set("font", font(row.font));
+    out.set("align", text(alignName(row.align)));
+    out.set("colour", rgb(row.colour));
+    out.set("background", rgb(row.background));
+    out.set("readOnly", row.readOnly);
+    out.set("tab", row.tab);
+    out.set("accessibleName", text(row.accessibleName));
+    out.set("picture", text(row.picture));
+    out.set("scaled", row.scaled);
+    out.set("wordWrap", row.wordWrap);
+    out.set("checked", row.checked);
+    val items = val::array();
+    for (const char* item : row.items) items.call<void>("push", text(item));
+    out.set("items", items);
+    return out;
+}
+
+[[nodiscard]] val message(const Message& m) {
+    static constexpr const char* icons[] = {"none", "error", "warning", "information"};
+    val out = val::object();
+    out.set("prompt", text(m.prompt));
+    out.set("icon", text(icons[static_cast<int>(m.icon)]));
+    out.set("title", text(m.title.empty() ? applicationTitle : m.title));
+    return out;
+}
+
+[[nodiscard]] val writes(const std::vector<FieldWrite>& list) {
+    val out = val::array();
+    for (const FieldWrite& write : list) {
+        val one = val::object();
+        one.set("control", text(write.control));
+        one.set("text", write.text);
+        out.call<void>("push", one);
+    }
+    return out;
+}
+
+[[nodiscard]] val window(const PageWindow& w) {
+    const WindowDesign& d = w.design;
+    val out = val::object();
+    out.set("name", text(d.name));
+    out.set("title", text(d.title));
+    out.set("client", rect(d.client));
+    out.set("centred", d.centred);
+    out.set("icon", text(d.icon));
+    out.set("font", font(d.font));
+    out.set("background", rgb(d.background));
+    out.set("defaultButton", text(d.defaultButton));
+    out.set("cancelButton", text(d.cancelButton));
+    out.set("enterOnlyOnFocusedButton", d.enterOnlyOnFocusedButton);
+    val controls = val::array();
+    for (const ControlSpec& row : w.controls) controls.call<void>("push", control(row));
+    out.set("controls", controls);
+    val actions = val::object();
+    for (const Action& action : w.actions) actions.set(action.control, action.what);
+    out.set("actions", actions);
+    out.set("help", w.help ? message(*w.help) : val::null());
+    if (w.form) {
+        val inputs = val::array();
+        for (const char* input : w.form->inputs) inputs.call<void>("push", text(input));
+        out.set("inputs", inputs);
+        std::vector<FieldWrite> reset;
+        for (const ResetText& r : w.form->reset) reset.push_back({r.control, r.text});
+        out.set("reset", writes(reset));
+        out.set("keptWhenLeft", w.form->keptWhenLeft);
+    }
+    return out;
+}
+
+// A work window's entries from a JavaScript object: each input control's
+// text, or for an option button whether it is chosen.
+[[nodiscard]] Entries entriesOf(const WorkForm& form, const val& given) {
+    Entries entries;
+    for (const char* input : form.inputs) {
+        const val value = given[input];
+        if (value.typeOf().as<std::string>() == "boolean") {
+            entries.setChosen(input, value.as<bool>());
+        } else if (value.typeOf().as<std::string>() == "string") {
+            entries.setText(input, value.as<std::string>());
+        }
+    }
+    return entries;
+}
+
+[[nodiscard]] val table(const working::Table& t) {
+    val out = val::object();
+    out.set("caption", text(t.caption));
+    val columns = val::array();
+    for (const working::Column& c : t.columns) {
+        val column = val::object();
+        column.set("heading", text(c.heading));
+        column.set("number", c.number);
+        columns.call<void>("push", column);
+    }
+    out.set("columns", columns);
+    val rows = val::array();
+    for (const working::Row& r : t.rows) {
+        val row = val::array();
+        for (const std::string& cell : r) row.call<void>("push", cell);
+        rows.call<void>("push", row);
+    }
+    out.set("rows", rows);
+    return out;
+}
+
+}  // namespace
+
+// The six windows, in the order of the program's window ids.
+val windows() {
+    val out = val::array();
+    for (const PageWindow& w : pageWindows()) out.call<void>("push", window(w));
+    return out;
+}
+
+// "Calcular" of a work window on its entries; the results written with the
+// decimal mark of the user's locale (its decimal separator given as text).
+val calcular(const std::string& name, const val& entries, const std::string& localeSeparator) {
+    const PageWindow* w = pageWindow(name);
+    if (!w || !w->form) return val::null();
+    const Outcome outcome = w->form->calcular(entriesOf(*w->form, entries), decimalMarkOf(localeSeparator));
+    val out = val::object();
+    out.set("message", outcome.message ? message(*outcome.message) : val::null());
+    out.set("writes", writes(outcome.writes));
+    return out;
+}
+
+// "Ver el cálculo" of a work window on its entries: the title, the file
+// name offered, the three tables and the sources, and the whole working as
+// tab-separated rows and as a CSV file. Null where "Calcular" refuses them.
+val explain(const std::string& name, const val& entries) {
+    const PageWindow* w = pageWindow(name);
+    if (!w || !w->form) return val::null();
+    const std::optional<working::Explanation> explanation = w->form->explain(entriesOf(*w->form, entries));
+    if (!explanation) return val::null();
+    val out = val::object();
+    out.set("title", text(explanation->title));
+    out.set("fileName", text(explanation->fileName));
+    val tables = val::array();
+    for (const working::Table& t : {working::inputTable(*explanation), working::stepsTable(*explanation),
+                                    working::comparisonTable(*explanation)}) {
+        tables.call<void>("push", table(t));
+    }
+    out.set("tables", tables);
+    val sources = val::array();
+    for (const working::Row& r : working::sources(*explanation)) {
+        val row = val::array();
+        for (const std::string& cell : r) row.call<void>("push", cell);
+        sources.call<void>("push", row);
+    }
+    out.set("sources", sources);
+    const std::vector<working::Row> rows = working::sheet(*explanation);
+    out.set("tabSeparated", working::tabSeparated(rows));
+    out.set("commaSeparated", working::commaSeparated(rows));
+    return out;
+}
+
+// What "Info Sistema" shows where no system-information tool can be started,
+// as in a browser.
+val sysInfoUnavailable() { return message(frmAbout::sysInfoUnavailable); }
+
+}  // namespace tirasol::web
+
+EMSCRIPTEN_BINDINGS(tirasol) {
+    emscripten::function("windows", &tirasol::web::windows);
+    emscripten::function("calcular", &tirasol::web::calcular);
+    emscripten::function("explain", &tirasol::web::explain);
+    emscripten::function("sysInfoUnavailable", &tirasol::web::sysInfoUnavailable);
+}

@@ -1,0 +1,226 @@
+// Draws a window of the program from its table (forms/*/layout.h, given by the
+// module): each control where the table puts it, in the table's twips (15 to a
+// CSS pixel), with its font, colours, picture, access key and place in the
+// focus order. Holds no rule of the program: only elements and their look.
+
+const twips = (value) => `${value / 15}px`;
+const points = (value) => `${(value * 96) / 72}px`;
+const colour = (rgb) => (rgb ? `rgb(${rgb[0]} ${rgb[1]} ${rgb[2]})` : null);
+
+// The nearest faces here: Liberation Sans has Arial's metrics and stands for
+// MS Sans Serif too; Liberation Mono has Courier New's.
+const face = (family) =>
+  family === "Courier New" ? '"Tirasol Mono", monospace' : '"Tirasol Sans", sans-serif';
+
+// A caption's text without its "&", the letter after it as access key, and
+// the caption as nodes with that letter underlined.
+export function caption(text) {
+  const at = text.indexOf("&");
+  if (at < 0 || at + 1 >= text.length) return { plain: text, key: null, nodes: [document.createTextNode(text)] };
+  const key = text[at + 1];
+  const underlined = document.createElement("u");
+  underlined.textContent = key;
+  return {
+    plain: text.slice(0, at) + text.slice(at + 1),
+    key: key.toLowerCase(),
+    nodes: [document.createTextNode(text.slice(0, at)), underlined, document.createTextNode(text.slice(at + 2))],
+  };
+}
+
+function create(row) {
+  switch (row.kind) {
+    case "textBox": {
+      const input = document.createElement("input");
+      input.type = "text";
+      input.value = row.text;
+      input.readOnly = row.readOnly;
+      input.spellcheck = false;
+      input.autocomplete = "off";
+      return input;
+    }
+    case "button": {
+      const button = document.createElement("button");
+      button.type = "button";
+      const { key, nodes } = caption(row.text);
+      button.append(...nodes);
+      if (key) button.accessKey = key;
+      return button;
+    }
+    case "dropDownList": {
+      const select = document.createElement("select");
+      // No item until the user picks one: the list's text stays empty.
+      const none = document.createElement("option");
+      none.value = "";
+      none.hidden = true;
+      select.append(none);
+      return select;
+    }
+    case "optionButton": {
+      const label = document.createElement("label");
+      const radio = document.createElement("input");
+      radio.type = "radio";
+      radio.checked = row.checked;
+      label.append(radio, document.createTextNode(" " + caption(row.text).plain));
+      return label;
+    }
+    case "picture": {
+      const image = document.createElement("img");
+      image.src = row.picture;
+      image.alt = row.accessibleName ?? "";
+      image.draggable = false;
+      return image;
+    }
+    case "frame": {
+      const frame = document.createElement("div");
+      frame.className = "frame";
+      if (row.text) {
+        const legend = document.createElement("span");
+        legend.className = "legend";
+        legend.textContent = caption(row.text).plain;
+        frame.append(legend);
+      }
+      return frame;
+    }
+    case "label": {
+      const label = document.createElement("span");
+      label.textContent = row.text;
+      return label;
+    }
+    default:
+      return document.createElement("div"); // rectangle, line
+  }
+}
+
+const focusable = (row) => row.tab >= 0 && !["frame", "label", "picture", "rectangle", "line"].includes(row.kind);
+
+// As the eye reads a window: a control whose middle is above the top of
+// another first, otherwise the one on the left.
+function readsBefore(a, b) {
+  if (a.top + a.height / 2 <= b.top) return true;
+  if (b.top + b.height / 2 <= a.top) return false;
+  return a.left < b.left || (a.left === b.left && a.top < b.top);
+}
+
+// The document order: the focusable controls in the table's focus order (so
+// that Tab follows it without positive tabindex values), each after the
+// controls that caption it: a frame before the first of its controls, a
+// label or picture before the first control of its frame that it reads
+// before. In a narrow screen the window is read in this order.
+function documentOrder(rows, placed, byName) {
+  const depth = (row) => (row.parent ? 1 + depth(byName.get(row.parent)) : 0);
+  const inside = (row, frame) => {
+    for (let parent = row.parent; parent; parent = byName.get(parent).parent) if (parent === frame.name) return true;
+    return false;
+  };
+  const reading = (list) =>
+    [...list].sort((a, b) => (readsBefore(placed.get(a), placed.get(b)) ? -1 : readsBefore(placed.get(b), placed.get(a)) ? 1 : 0));
+  const focus = rows.filter(focusable).sort((a, b) => a.tab - b.tab);
+  const owned = new Map(focus.map((row) => [row, { frames: [], others: [], trailing: [] }]));
+  const unowned = [];
+  for (const row of rows.filter((r) => !focusable(r))) {
+    let owner;
+    if (row.kind === "frame") {
+      owner = reading(focus.filter((f) => inside(f, row)))[0];
+    } else {
+      // After a control of its frame on its left in the same row (a unit:
+      // "metros"); else before the first control of its frame it reads
+      // before; or, the last in its frame (a note below the fields), after
+      // the last one there.
+      const mates = reading(focus.filter((f) => f.parent === row.parent));
+      const at = placed.get(row);
+      const middle = (p) => p.top + p.height / 2;
+      const leftOf = mates.filter((f) => {
+        const other = placed.get(f);
+        return other.left < at.left && Math.abs(middle(other) - middle(at)) < Math.min(other.height, at.height) / 2;
+      });
+      owner = mates.find((f) => readsBefore(at, placed.get(f)));
+      if (leftOf.length || (!owner && mates.length)) {
+        owned.get(leftOf.length ? leftOf[leftOf.length - 1] : mates[mates.length - 1]).trailing.push(row);
+        continue;
+      }
+      owner ??= reading(focus).find((f) => readsBefore(placed.get(row), placed.get(f)));
+    }
+    if (!owner) unowned.push(row);
+    else if (row.kind === "frame") owned.get(owner).frames.push(row);
+    else owned.get(owner).others.push(row);
+  }
+  const order = [];
+  for (const row of focus) {
+    const { frames, others, trailing } = owned.get(row);
+    order.push(...frames.sort((a, b) => depth(a) - depth(b)), ...reading(others), row, ...reading(trailing));
+  }
+  return [...order, ...reading(unowned)];
+}
+
+// The window as a section: a title bar and a client area; returns the
+// section and its controls by name (the radio button itself for an option
+// button).
+export function drawWindow(table) {
+  const section = document.createElement("section");
+  section.dataset.window = table.name;
+  section.setAttribute("aria-labelledby", `${table.name}-title`);
+  section.hidden = true;
+  section.style.setProperty("--client-width", twips(table.client.width));
+  section.style.setProperty("--client-height", twips(table.client.height));
+  const title = document.createElement("h1");
+  title.id = `${table.name}-title`;
+  title.className = "title";
+  if (table.icon) {
+    const icon = document.createElement("img");
+    icon.src = `${table.icon}-16.png`;
+    icon.alt = "";
+    title.append(icon);
+  }
+  title.append(document.createTextNode(table.title));
+  const client = document.createElement("div");
+  client.className = "client";
+  client.style.fontFamily = face(table.font.family);
+  client.style.setProperty("--font-size", points(table.font.points));
+  if (table.background) client.style.background = colour(table.background);
+  section.append(title, client);
+
+  // Where each control stands in the client area: its own place plus its
+  // frame's.
+  const byName = new Map(table.controls.map((row) => [row.name, row]));
+  const placed = new Map();
+  const place = (row) => {
+    if (placed.has(row)) return placed.get(row);
+    const parent = row.parent ? place(byName.get(row.parent)) : { left: 0, top: 0 };
+    const at = { left: parent.left + row.at.left, top: parent.top + row.at.top, height: row.at.height };
+    placed.set(row, at);
+    return at;
+  };
+  table.controls.forEach(place);
+
+  const controls = new Map();
+  for (const row of documentOrder(table.controls, placed, byName)) {
+    const element = create(row);
+    element.classList.add("control", row.kind);
+    element.dataset.control = row.name;
+    const at = placed.get(row);
+    element.style.setProperty("--x", twips(at.left));
+    element.style.setProperty("--y", twips(at.top));
+    element.style.setProperty("--w", twips(row.at.width));
+    element.style.setProperty("--h", row.kind === "line" ? "1px" : twips(row.at.height));
+    if (row.font) {
+      element.style.fontFamily = face(row.font.family);
+      element.style.setProperty("--font-size", points(row.font.points));
+      element.style.fontWeight = row.font.bold ? "bold" : "normal";
+    }
+    if (row.kind === "picture" && row.scaled) element.classList.add("scaled");
+    if (row.colour) element.style.color = colour(row.colour);
+    if (row.kind === "line" && row.colour) element.style.background = colour(row.colour);
+    if (row.background) element.style.background = colour(row.background);
+    if (row.kind === "label") element.style.textAlign = row.align;
+    if (row.wordWrap) element.classList.add("wrap");
+    const target = row.kind === "optionButton" ? element.querySelector("input") : element;
+    if (row.accessibleName) target.setAttribute("aria-label", row.accessibleName);
+    if (row.kind === "optionButton") target.name = `${table.name}-${row.parent ?? "options"}`;
+    if (!focusable(row) && ["textBox", "button", "dropDownList", "optionButton"].includes(row.kind)) {
+      target.tabIndex = -1;
+    }
+    client.append(element);
+    controls.set(row.name, target);
+  }
+  return { section, controls };
+}
