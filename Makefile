@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench accuracy sanitize fuzz wine-test arm64-test web web-serve web-test package package-test install clean
+.PHONY: all deps build run test bench accuracy sanitize fuzz wine-test arm64-test web web-serve web-test web-test-deps package package-test install clean
 
 all: build
 
@@ -24,7 +24,7 @@ test: build
 run: build
 	@tools/run.sh
 
-bench: deps web
+bench: deps web web-test-deps
 	@tools/install-deps.sh bench
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
@@ -73,9 +73,16 @@ web-serve: web
 	@python3 tools/web-serve.py build/web
 
 # The node tool against this machine's on the million points of make bench and
-# on random files with every option: the same bytes.
-web-test: web build
+# on random files with every option: the same bytes; then the page in
+# headless Chromium (tests/web/page.test.mjs).
+web-test: web build web-test-deps
 	tools/web-test.sh
+
+# The page's test-only npm packages, as tests/web/package-lock.json pins them.
+web-test-deps: tests/web/node_modules/.package-lock.json
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
+	@command -v npm >/dev/null || tools/install-deps.sh npm
+	cd tests/web && npm ci --no-audit --no-fund
 
 # build/package/tirasol_<version>_<arch>.deb, with debhelper and dpkg-buildpackage.
 package: deps

@@ -15,6 +15,8 @@ turns, and the median of several runs counts.
 - the output, byte for byte the same as the recorded checksums;
 - the batch tool in WebAssembly under node (build/web/tirasol-cli.mjs, make
   web) against this machine's, whole process on the same points;
+- the web page in headless Chromium: the site's compressed size, the menu
+  usable after navigation and "Calcular" to result (tests/web/bench.mjs);
 - program start: process start to the main menu mapped under Xvfb, inside a
   D-Bus session as on a desktop, against a bare Qt window (bench/startup.py),
   and the program's peak memory; the start without a session bus is printed
@@ -185,6 +187,25 @@ def node_throughput(report, cli, node_cli, data, repeats):
                    f"{ratio:.3f} x", ">= 0.50 x", ratio >= 0.50)
 
 
+def web_page(report, page_bench):
+    """The web page in headless Chromium (tests/web/bench.mjs): the site's
+    size as sent compressed, the menu usable after navigation (median of 21
+    loads, each with nothing cached) and "Calcular" to result (each work
+    window, median of 50 presses; the slowest press must hold too)."""
+    result = subprocess.run(["node", page_bench, "21", "50"], check=True, capture_output=True, text=True)
+    figures = json.loads(result.stdout.splitlines()[-1])
+    site = figures["site"]
+    report.add(f"web page: the whole site gzipped ({site['files']} files; Brotli {site['brotli'] / 1000:.0f} kB)",
+               f"{site['gzip'] / 1000:.0f} kB", "<= 500 kB", site["gzip"] <= 500_000)
+    menu = figures["menu"]
+    report.add(f"web page: menu usable after navigation (slowest of {menu['loads']}: {menu['worst']:.0f} ms)",
+               f"{menu['median']:.0f} ms", "<= 500 ms", menu["median"] <= 500)
+    slowest = max(times["worst"] for times in figures["calcular"].values())
+    middle = max(times["median"] for times in figures["calcular"].values())
+    report.add(f"web page: \"Calcular\" to result (median {middle:.1f} ms)", f"{slowest:.1f} ms", "<= 30 ms",
+               slowest <= 30)
+
+
 def working_costs(cli, data, lines=100_000, runs=3):
     """What --explain and --exact cost per line beside the plain command, on
     the first lines of the generated points: figures, not targets."""
@@ -299,6 +320,7 @@ def main():
                         help="only generate the points and write each recorded command's output into FOLDER")
     parser.add_argument("--cli", help="with --write-outputs: the batch tool's command line, split as a shell does")
     parser.add_argument("--web", help="the WebAssembly batch tool for node (build/web/tirasol-cli.mjs)")
+    parser.add_argument("--page-bench", help="the web page's figures in Chromium (tests/web/bench.mjs)")
     args = parser.parse_args()
 
     if args.write_outputs:
@@ -318,6 +340,8 @@ def main():
     same_output(report, cli, args.data, args.points)
     if args.web:
         node_throughput(report, cli, ["node", args.web], args.data, args.repeats)
+    if args.page_bench:
+        web_page(report, args.page_bench)
     working_costs(cli, args.data)
     program_start(report, os.path.join(args.build, "bench", "map_wait"), os.path.join(args.build, "tirasol"),
                   os.path.join(args.build, "bench", "bare_window"), args.startup_runs)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Tirasol needs and that are missing.
-# Usage: tools/install-deps.sh [build|bench|screenshots|artwork|fuzz|windows|arm64|web|package]...   (default: build)
+# Usage: tools/install-deps.sh [build|bench|screenshots|artwork|fuzz|windows|arm64|web|npm|package]...   (default: build)
 # Runs apt-get as root, or through sudo; does nothing when all is there.
 set -euo pipefail
 
@@ -22,6 +22,8 @@ arm64=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu libc6-dev-arm64-cross qe
 # and patch for the source packages it compiles, and fontTools to cut the
 # page's fonts down.
 web=(emscripten dpkg-dev patch python3 python3-fonttools python3-brotli fonts-liberation)
+# npm for the page's test-only packages, where node came without it.
+npm=(npm)
 package=(dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db imagemagick xvfb xauth xdotool)
 
 wanted=()
@@ -36,6 +38,7 @@ for group in "${@:-build}"; do
         arm64) wanted+=("${arm64[@]}") ;;
         web) wanted+=("${web[@]}") ;;
         package) wanted+=("${package[@]}") ;;
+        npm) wanted+=("${npm[@]}") ;;
         *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
     esac
 done

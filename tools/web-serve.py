@@ -3,7 +3,7 @@
 machine (or through an ssh tunnel). Prints one line with the address;
 Ctrl+C stops it.
 
-Usage: web-serve.py SITE_FOLDER [PORT]   (default: 8080, or a free one)
+Usage: web-serve.py SITE_FOLDER [PORT]   (default: 8080, or a free one; 0: any free one)
 """
 import functools
 import http.server
@@ -33,17 +33,25 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def free_port(port):
+    """The port wanted if it is free, else any free one (0: any)."""
     with socket.socket() as probe:
         try:
             probe.bind(("127.0.0.1", port))
-            return port
         except OSError:
             probe.bind(("127.0.0.1", 0))
-            return probe.getsockname()[1]
+        return probe.getsockname()[1]
+
+
+class Server(http.server.ThreadingHTTPServer):
+    # A browser that goes away mid-file (a closed tab) is no error worth a
+    # traceback.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
 
 
 port = free_port(wanted)
-server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=site))
+server = Server(("127.0.0.1", port), functools.partial(Handler, directory=site))
 print(f"Tirasol's web page is served at http://127.0.0.1:{port}/ (from another machine: ssh -L {port}:127.0.0.1:{port} "
       "you@host, then open the same address); Ctrl+C stops it.", flush=True)
 try:

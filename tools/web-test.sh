@@ -5,7 +5,8 @@
 #      outputs must match the checksums recorded in bench/expected-output.sha256;
 #   2. every option, alone and with the others, on 10,000-line random files of
 #      each command (tests/web/random_points.py): standard output, standard
-#      error and exit status.
+#      error and exit status;
+#   3. the web page in headless Chromium (tests/web/page.test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -67,3 +68,9 @@ if [ "$failed" -ne 0 ]; then
     exit 1
 fi
 echo "web-test: all $runs runs the same, byte for byte, and the five recorded outputs match"
+
+# 3. The page in Debian's Chromium, headless (screenshots in
+#    build/web-test/screenshots/).
+echo "web-test: the page in headless Chromium"
+node --test --test-reporter=dot --test-timeout=600000 tests/web/page.test.mjs
+echo "web-test: the page passed; screenshots in build/web-test/screenshots/"

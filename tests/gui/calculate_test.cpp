@@ -3,6 +3,7 @@
 // calculation and GeographicLib, the emptied azimuth, "Reset", the ellipsoid
 // choice, the way back to the menu that keeps everything, and the keys that
 // must do nothing.
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/cases.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace tirasol::testing {
@@ -24,28 +26,6 @@ constexpr WindowId self = WindowId::calculate;
 
 const char* const stationFields[] = {"Text1", "Text2", "Text3", "Text4",  "Text5",  "Text6",
                                      "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
-
-ShownMessage warning(const char* prompt) { return {"calculate", prompt, MessageIcon::Warning, "Error de Datos"}; }
-ShownMessage error(const char* prompt) { return {"calculate", prompt, MessageIcon::Error, "Error de Cálculo"}; }
-
-const ShownMessage firstRange = warning(
-    "El programa requiere datos válidos para la Longitud y Latitud para la primera estación. Por favor corrija el "
-    "error e intente de nuevo");
-const ShownMessage secondRange = warning(
-    "El programa requiere datos válidos para la Longitud y Latitud para la segunda estación. Por favor corrija el "
-    "error e intente de nuevo");
-const ShownMessage firstLatitudeMissing = error(
-    "El programa requiere de la introducción de los valores de la Latitud para la primera estación para ejecutar el "
-    "cálculo. Por favor intente de nuevo");
-const ShownMessage firstLongitudeMissing = error(
-    "El programa requiere de la introducción de los valores de la Longitud para la primera estación para ejecutar "
-    "el cálculo. Por favor intente de nuevo");
-const ShownMessage secondLatitudeMissing = error(
-    "El programa requiere de la introducción de los valores de la Latitud para la segunda estación para ejecutar el "
-    "cálculo. Por favor intente de nuevo");
-const ShownMessage secondLongitudeMissing = error(
-    "El programa requiere de la introducción de los valores de la Longitud para la segunda estación para ejecutar "
-    "el cálculo. Por favor intente de nuevo");
 
 void expectMessage(const ShownMessage& shown, const ShownMessage& expected) {
     EXPECT_EQ(shown.window, expected.window);
@@ -58,7 +38,6 @@ void expectMessage(const ShownMessage& shown, const ShownMessage& expected) {
 using Stations = std::array<const char*, 12>;
 // Mexico City (19° 26′ N, 99° 08′ W) to Guadalajara (20° 40′ N, 103° 20′ W).
 constexpr Stations mexicoToGuadalajara{"19", "26", "0", "-99", "8", "0", "20", "40", "0", "-103", "20", "0"};
-constexpr Stations untouched{"00", "00", "00", "00", "00", "00", "00", "00", "00", "00", "00", "00"};
 
 // Mexico City to Guadalajara with one field (counted from 1) changed.
 Stations withField(int field, const char* text, Stations stations = mexicoToGuadalajara) {
@@ -102,6 +81,9 @@ protected:
 
     void enter(const Stations& stations) {
         for (std::size_t i = 0; i < stations.size(); ++i) typeInto(field(stationFields[i]), stations[i]);
+    }
+    void enter(const TypedCase& c) {
+        for (const auto& [name, text] : c.typed) typeInto(field(name.c_str()), text);
     }
 
     double shownKm() const { return field("Text13")->text().toDouble(); }
@@ -167,42 +149,11 @@ TEST_F(CalculateWindow, ButtonsAndOptionsInFrontOfTheResultsFrameTakeTheMouse) {
     EXPECT_FALSE(option("Option1")->isChecked());
 }
 
-struct RefusalCase {
-    Stations stations;
-    ShownMessage expected;
-    const char* why;
-};
+// The refusals and results of tests/cases/calculate.json, which the page's
+// tests type into the browser too.
+const CaseTable cases = loadCases("calculate");
 
 TEST_F(CalculateWindow, RefusesInTheOrderOfItsTestsAndChangesNothing) {
-    const RefusalCase cases[] = {
-        // Each field reaches the test of its own station.
-        {withField(1, "90"), firstRange, "Text1: latitude 90"},
-        {withField(2, "60"), firstRange, "Text2: minutes 60"},
-        {withField(3, "-1"), firstRange, "Text3: negative seconds"},
-        {withField(4, "104"), firstRange, "Text4: positive longitude"},
-        {withField(4, "-180"), firstRange, "Text4: longitude -180"},
-        {withField(5, "60"), firstRange, "Text5: minutes 60"},
-        {withField(6, "-0.5"), firstRange, "Text6: negative seconds"},
-        {withField(7, "95"), secondRange, "Text7: latitude 95"},
-        {withField(8, "-1"), secondRange, "Text8: negative minutes"},
-        {withField(9, "60"), secondRange, "Text9: seconds 60"},
-        {withField(10, "5"), secondRange, "Text10: positive longitude"},
-        {withField(11, "60"), secondRange, "Text11: minutes 60"},
-        {withField(12, "-3"), secondRange, "Text12: negative seconds"},
-        {withField(1, "0", withField(2, "", withField(3, "abc"))), firstLatitudeMissing,
-         "Text1-3: zero, empty and letters all count as 0"},
-        {withField(4, "-0", withField(5, "", withField(6, "0"))), firstLongitudeMissing,
-         "Text4-6: -0, empty and 0 all count as 0"},
-        {withField(7, "0", withField(8, "0", withField(9, "0"))), secondLatitudeMissing, "Text7-9: 0 0 0"},
-        {withField(10, "00", withField(11, "00", withField(12, "00"))), secondLongitudeMissing,
-         "Text10-12: left at 00"},
-        // Order: the first station before the second, ranges before missing
-        // values.
-        {untouched, firstLatitudeMissing, "untouched window"},
-        {withField(7, "95", untouched), secondRange, "first station untouched, second latitude 95"},
-        {withField(1, "90", withField(7, "95")), firstRange, "both stations out of range"},
-        {withField(4, "0", withField(12, "60")), secondRange, "missing first longitude, second seconds 60"},
-    };
     open();
     // Results of an earlier pair stand in the result fields; a refusal keeps
     // them, and the Clarke choice too.
@@ -211,88 +162,58 @@ TEST_F(CalculateWindow, RefusesInTheOrderOfItsTestsAndChangesNothing) {
     ASSERT_TRUE(messages.shown.empty());
     QTest::mouseClick(option("Option2"), Qt::LeftButton);
 
-    for (const RefusalCase& c : cases) {
+    for (const TypedCase& c : cases.refusals) {
         SCOPED_TRACE(c.why);
         messages.shown.clear();
-        enter(c.stations);
+        enter(c);
         const auto before = state();
 
         click(self, "Command1");
 
         ASSERT_EQ(messages.shown.size(), 1u);
-        expectMessage(messages.shown[0], c.expected);
+        expectMessage(messages.shown[0], c.message);
         EXPECT_EQ(state(), before);
     }
 }
 
-// A longitude whose minutes and seconds add up to its degrees was typed:
-// only three zeros count as not entered. The texts are those of
-// tools/reference/tirasol_reference.py distance, WGS84.
-TEST_F(CalculateWindow, LongitudesWhoseNumbersSumToZeroAreComputed) {
-    const struct {
-        Stations stations;
-        const char* km;
-        const char* azimuth;
-        const char* why;
-    } cases[] = {
-        {withField(4, "-100", withField(5, "45", withField(6, "55"))), "300.825937317", "297.5141",
-         "first station -100 45 55"},
-        {withField(10, "-86", withField(11, "30", withField(12, "56"))), "1322.846135948", "81.9128",
-         "second station -86 30 56"},
-        {withField(4, "-107", withField(5, "51", withField(6, "56"))), "492.139288763", "73.0756",
-         "first station -107 51 56"},
-    };
+// Each result's texts, and where the row gives the stations in decimal
+// degrees, agreement with an independent spherical calculation (and with
+// GeographicLib's geodesic, roughly). Among the rows: longitudes whose
+// minutes and seconds add up to their degrees (only three zeros count as not
+// entered), and stations without an azimuth, whose field is emptied so that
+// an azimuth from an earlier pair cannot stand beside the new distance.
+TEST_F(CalculateWindow, ResultsOfTheCasesTable) {
     open();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        enter(c.stations);
-
-        click(self, "Command1");
-
-        EXPECT_TRUE(messages.shown.empty());
-        EXPECT_EQ(field("Text13")->text(), c.km);
-        EXPECT_EQ(field("Text14")->text(), c.azimuth);
-    }
-}
-
-struct ResultCase {
-    Stations stations;
-    double lat1, lon1, lat2, lon2;  // the same stations in decimal degrees
-    double geodesicKm, geodesicAzimuth;
-    const char* why;
-};
-
-TEST_F(CalculateWindow, DistanceAndAzimuthAgreeWithAnIndependentCalculation) {
-    // The geodesic values are from GeographicLib, for a rough check of the
-    // spherical model (it errs by up to some 0.5 % in distance):
-    //   echo 19.433333333 -99.133333333 20.666666667 -103.333333333 | GeodSolve -i -f
-    //   echo 32.5 -117 16.75 -93.1 | GeodSolve -i -f
-    const ResultCase cases[] = {
-        {mexicoToGuadalajara, 19 + 26 / 60.0, -(99 + 8 / 60.0), 20 + 40 / 60.0, -(103 + 20 / 60.0), 460.081820,
-         360 - 72.02479778, "Mexico City to Guadalajara, north-west"},
-        {{"32", "30", "0", "-117", "0", "0", "16", "45", "0", "-93", "6", "0"}, 32.5, -117, 16.75, -93.1, 2970.644053,
-         120.21848443, "Tijuana to Tuxtla, south-east over 3000 km"},
-        // Minutes and seconds move a longitude west whatever its degrees.
-        {{"10", "0", "30", "0", "30", "0", "11", "15", "15.5", "-1", "0", "0"}, 10 + 30 / 3600.0, -0.5,
-         11 + 15 / 60.0 + 15.5 / 3600, -1, 0, 0, "longitude 0 30 0 is -0.5 degrees"},
-    };
-    open();
-    for (const ResultCase& c : cases) {
+    for (const TypedCase& c : cases.results) {
         SCOPED_TRACE(c.why);
         messages.shown.clear();
-        enter(c.stations);
+        enter(mexicoToGuadalajara);
+        click(self, "Command1");
+        QTest::mouseClick(option(c.option.toLatin1().constData()), Qt::LeftButton);
+        enter(c);
 
         click(self, "Command1");
 
         ASSERT_TRUE(messages.shown.empty());
-        const Spherical expected = sphericalModel(c.lat1, c.lon1, c.lat2, c.lon2, 6378137, 0.00669438);
+        for (const auto& [name, text] : c.shown) EXPECT_EQ(field(name.c_str())->text(), text) << name;
+
+        const QJsonArray degrees = c.row.value(QLatin1String("decimalDegrees")).toArray();
+        if (degrees.isEmpty()) continue;
+        const bool clarke = c.option == QLatin1String("Option2");
+        const Spherical expected = sphericalModel(degrees[0].toDouble(), degrees[1].toDouble(), degrees[2].toDouble(),
+                                                  degrees[3].toDouble(), clarke ? 6378206.4 : 6378137,
+                                                  clarke ? 0.00676866 : 0.00669438);
         // The window's pi of 3.14159265 and its rounding of the metres and of
         // the azimuth's fourth decimal stay far inside these bounds.
         EXPECT_NEAR(shownKm(), expected.km, 0.001);
-        EXPECT_NEAR(shownAzimuth(), expected.azimuth, 0.0002);
-        if (c.geodesicKm > 0) {
-            EXPECT_NEAR(shownKm(), c.geodesicKm, c.geodesicKm * 0.005);
-            EXPECT_NEAR(shownAzimuth(), c.geodesicAzimuth, 0.2);
+        if (!field("Text14")->text().isEmpty()) {
+            EXPECT_NEAR(shownAzimuth(), expected.azimuth, 0.0002);
+        }
+        const QJsonObject geodesic = c.row.value(QLatin1String("geodesic")).toObject();
+        if (!geodesic.isEmpty()) {
+            const double km = geodesic.value(QLatin1String("km")).toDouble();
+            EXPECT_NEAR(shownKm(), km, km * 0.005);
+            EXPECT_NEAR(shownAzimuth(), geodesic.value(QLatin1String("azimuth")).toDouble(), 0.2);
         }
     }
 }
@@ -313,39 +234,6 @@ TEST_F(CalculateWindow, TheEllipsoidChangesOnlyTheDistance) {
     const Spherical clarke = sphericalModel(19 + 26 / 60.0, -(99 + 8 / 60.0), 20 + 40 / 60.0, -(103 + 20 / 60.0),
                                             6378206.4, 0.00676866);
     EXPECT_NEAR(shownKm(), clarke.km, 0.001);
-}
-
-TEST_F(CalculateWindow, StationsWithoutAnAzimuthEmptyTheAzimuthField) {
-    open();
-    enter(mexicoToGuadalajara);
-    click(self, "Command1");
-    ASSERT_FALSE(field("Text14")->text().isEmpty());
-
-    struct Case {
-        Stations stations;
-        double lat1, lon1, lat2, lon2;
-        const char* why;
-    };
-    const Case cases[] = {
-        {{"25", "30", "0", "-100", "15", "0", "25", "30", "0", "-110", "45", "0"}, 25.5, -100.25, 25.5, -110.75,
-         "equal latitudes"},
-        {{"19", "26", "0", "-99", "8", "0", "25", "0", "0", "-99", "8", "0"}, 19 + 26 / 60.0, -(99 + 8 / 60.0), 25,
-         -(99 + 8 / 60.0), "equal longitudes"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        // An azimuth from an earlier pair must not stand beside the new
-        // distance as if it were this pair's.
-        enter(mexicoToGuadalajara);
-        click(self, "Command1");
-        enter(c.stations);
-
-        click(self, "Command1");
-
-        EXPECT_TRUE(messages.shown.empty());
-        EXPECT_EQ(field("Text14")->text(), "");
-        EXPECT_NEAR(shownKm(), sphericalModel(c.lat1, c.lon1, c.lat2, c.lon2, 6378137, 0.00669438).km, 0.001);
-    }
 }
 
 TEST_F(CalculateWindow, ResultsUseTheLocaleDecimalMark) {

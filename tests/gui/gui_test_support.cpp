@@ -99,6 +99,8 @@ void typeInto(QLineEdit* field, const QString& text) {
 
 }  // namespace tirasol::testing
 
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 // Window tests never want a real display.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -93,3 +93,6 @@ SeenBox answerMessageBox(QWidget* opener);
 void typeInto(QLineEdit* field, const QString& text);
 
 }  // namespace tirasol::testing
+
+// QString as text in test messages.
+void PrintTo(const QString& text, std::ostream* out);

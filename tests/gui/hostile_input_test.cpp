@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,84 +16,69 @@
 #include <QTest>
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "tests/gui/cases.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace tirasol::testing {
 namespace {
 
 // ---------------------------------------------------------------------------
-// The windows with fields, from their layout tables.
+// The windows, their accepted cases and the hostile texts, from
+// tests/cases/hostile.json, which the page's tests use too.
 
-struct Entry {
-    const char* field;
-    const char* text;
-};
+const QJsonObject table = loadCaseFile("hostile");
+
+QString jsonText(const QJsonObject& object, const char* key) { return object.value(QLatin1String(key)).toString(); }
+std::string jsonName(const QJsonObject& object, const char* key) { return jsonText(object, key).toStdString(); }
 
 struct WorkWindow {
-    const char* name;  // objectName, also the test-name prefix
+    std::string name;  // objectName, also the test-name prefix
     WindowId id;
-    const char* menuButton;  // the main-menu button that opens it
-    const char* calcular;
-    const char* reset;
-    std::vector<Entry> accepted;    // an accepted case, typed before the hostile text
-    const char* zoneList;           // nullptr: no zone list
-    const char* zone;               // the item picked for the accepted case
-    std::vector<const char*> results;
-    std::vector<Entry> afterReset;  // what "Reset" writes; the zone and ellipsoid stay
+    std::string menuButton;  // the main-menu button that opens it
+    std::string calcular;
+    std::string reset;
+    ControlTexts accepted;  // an accepted case, typed before the hostile text
+    std::string zoneList;   // empty: no zone list
+    QString zone;           // the item picked for the accepted case
+    std::vector<std::string> results;
+    ControlTexts afterReset;  // what "Reset" writes; the zone and ellipsoid stay
 };
 
-const WorkWindow geoToUtm{
-    "latlongtoutm",
-    WindowId::latlongtoutm,
-    "Command1",
-    "Command1",
-    "Command5",
-    {{"Text1", "24"}, {"Text2", "30"}, {"Text3", "0"}, {"Text7", "-104"}, {"Text8", "40"}, {"Text9", "0"}},
-    "Combo1",
-    "  13",
-    {"Text4", "Text5"},
-    {{"Text1", "00"}, {"Text2", "00"}, {"Text3", "00"}, {"Text7", "00"}, {"Text8", "00"}, {"Text9", "00"},
-     {"Text4", "0.0000"}, {"Text5", "0.0000"}},
-};
+WindowId windowNamed(const std::string& name) {
+    if (name == "latlongtoutm") return WindowId::latlongtoutm;
+    if (name == "utmtolatlong") return WindowId::utmtolatlong;
+    if (name == "calculate") return WindowId::calculate;
+    throw std::runtime_error("no work window " + name);
+}
 
-// The same point back from its grid coordinates.
-const WorkWindow utmToGeo{
-    "utmtolatlong",
-    WindowId::utmtolatlong,
-    "Command2",
-    "Command2",
-    "Command5",
-    {{"Text4", "533772.13"}, {"Text5", "2709470.75"}},
-    "Combo1",
-    "   13",
-    {"Text1", "Text2", "Text3", "Text7", "Text8", "Text9"},
-    {{"Text1", "00"}, {"Text2", "00"}, {"Text3", "00"}, {"Text7", "00"}, {"Text8", "00"}, {"Text9", "00"},
-     {"Text4", "0.0000"}, {"Text5", "0.0000"}},
-};
+std::vector<WorkWindow> loadWorkWindows() {
+    std::vector<WorkWindow> windows;
+    for (const QJsonValue value : table.value(QLatin1String("windows")).toArray()) {
+        const QJsonObject w = value.toObject();
+        std::vector<std::string> results;
+        for (const QJsonValue name : w.value(QLatin1String("results")).toArray()) {
+            results.push_back(name.toString().toStdString());
+        }
+        windows.push_back({jsonName(w, "window"), windowNamed(jsonName(w, "window")), jsonName(w, "menuButton"),
+                           jsonName(w, "calcular"), jsonName(w, "reset"),
+                           controlTexts(w.value(QLatin1String("accepted")).toObject()), jsonName(w, "zoneList"),
+                           jsonText(w, "zone"), results, controlTexts(w.value(QLatin1String("afterReset")).toObject())});
+    }
+    return windows;
+}
 
-// Mexico City to Guadalajara: no single hostile field makes the latitudes or
-// longitudes equal, so an accepted press always writes an azimuth too.
-const WorkWindow distance{
-    "calculate",
-    WindowId::calculate,
-    "Command3",
-    "Command1",
-    "Command4",
-    {{"Text1", "19"}, {"Text2", "26"}, {"Text3", "0"}, {"Text4", "-99"}, {"Text5", "8"}, {"Text6", "0"},
-     {"Text7", "20"}, {"Text8", "40"}, {"Text9", "0"}, {"Text10", "-103"}, {"Text11", "20"}, {"Text12", "0"}},
-    nullptr,
-    nullptr,
-    {"Text13", "Text14"},
-    {{"Text1", "00"}, {"Text2", "00"}, {"Text3", "00"}, {"Text4", "00"}, {"Text5", "00"}, {"Text6", "00"},
-     {"Text7", "00"}, {"Text8", "00"}, {"Text9", "00"}, {"Text10", "00"}, {"Text11", "00"}, {"Text12", "00"},
-     {"Text13", "0.00000"}, {"Text14", "0.00000"}},
-};
+const std::vector<WorkWindow> workWindows = loadWorkWindows();
 
-const WorkWindow* const workWindows[] = {&geoToUtm, &utmToGeo, &distance};
+std::vector<const WorkWindow*> workWindowList() {
+    std::vector<const WorkWindow*> list;
+    for (const WorkWindow& w : workWindows) list.push_back(&w);
+    return list;
+}
 
 void PrintTo(const WorkWindow* window, std::ostream* out) { *out << window->name; }
 
@@ -103,7 +89,7 @@ enum class Kind {
 
 struct Target {
     const WorkWindow* window;
-    const char* control;
+    std::string control;
     Kind kind;
     bool read;  // "Calcular" reads it; the result fields of utmtolatlong are only written
 };
@@ -111,33 +97,25 @@ struct Target {
 // Every control of the three windows that takes typed text. The read-only
 // result fields (Este/Norte of latlongtoutm, distance and azimuth) take none;
 // EveryEditableFieldIsCovered checks that nothing else does.
-const Target targets[] = {
-    {&geoToUtm, "Text1", Kind::Field, true},     {&geoToUtm, "Text2", Kind::Field, true},
-    {&geoToUtm, "Text3", Kind::Field, true},     {&geoToUtm, "Text7", Kind::Field, true},
-    {&geoToUtm, "Text8", Kind::Field, true},     {&geoToUtm, "Text9", Kind::Field, true},
-    {&geoToUtm, "Combo1", Kind::ZoneList, true},
+std::vector<Target> loadTargets() {
+    std::vector<Target> targets;
+    const QJsonArray windows = table.value(QLatin1String("windows")).toArray();
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const WorkWindow& work = workWindows[static_cast<std::size_t>(i)];
+        for (const QJsonValue value : windows[i].toObject().value(QLatin1String("targets")).toArray()) {
+            const QJsonObject t = value.toObject();
+            const std::string control = jsonName(t, "control");
+            targets.push_back({&work, control, control == work.zoneList ? Kind::ZoneList : Kind::Field,
+                               t.value(QLatin1String("read")).toBool(true)});
+        }
+    }
+    return targets;
+}
 
-    {&utmToGeo, "Text4", Kind::Field, true},     {&utmToGeo, "Text5", Kind::Field, true},
-    {&utmToGeo, "Combo1", Kind::ZoneList, true}, {&utmToGeo, "Text1", Kind::Field, false},
-    {&utmToGeo, "Text2", Kind::Field, false},    {&utmToGeo, "Text3", Kind::Field, false},
-    {&utmToGeo, "Text7", Kind::Field, false},    {&utmToGeo, "Text8", Kind::Field, false},
-    {&utmToGeo, "Text9", Kind::Field, false},
-
-    {&distance, "Text1", Kind::Field, true},     {&distance, "Text2", Kind::Field, true},
-    {&distance, "Text3", Kind::Field, true},     {&distance, "Text4", Kind::Field, true},
-    {&distance, "Text5", Kind::Field, true},     {&distance, "Text6", Kind::Field, true},
-    {&distance, "Text7", Kind::Field, true},     {&distance, "Text8", Kind::Field, true},
-    {&distance, "Text9", Kind::Field, true},     {&distance, "Text10", Kind::Field, true},
-    {&distance, "Text11", Kind::Field, true},    {&distance, "Text12", Kind::Field, true},
-};
-
-// ---------------------------------------------------------------------------
-// The hostile texts.
-
-constexpr int longLength = 100'000;
+const std::vector<Target> targets = loadTargets();
 
 struct Hostile {
-    const char* name;
+    std::string name;
     QString text;
     bool beyondDoubleRange;  // a window that reads it must refuse it
     bool pasted;             // too long to type key by key into a text field: pasted there
@@ -146,22 +124,20 @@ struct Hostile {
 void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
 void PrintTo(const Target& target, std::ostream* out) { *out << target.window->name << '.' << target.control; }
 
-const Hostile hostileTexts[] = {
-    {"Empty", QString(), false, false},
-    {"OnlyBlanks", QStringLiteral("   "), false, false},
-    {"Overflow", QStringLiteral("1e999"), true, false},
-    {"NegativeOverflow", QStringLiteral("-1e999"), true, false},
-    {"Underflow", QStringLiteral("1e-999"), false, false},
-    {"HundredThousandNines", QString(longLength, QLatin1Char('9')), true, true},
-    {"HundredThousandLetters", QString(longLength, QLatin1Char('a')), false, true},
-    {"AccentedLetters", QString::fromUtf8("ñáéíóú"), false, false},
-    {"Omega", QString::fromUtf8("Ω"), false, false},
-    {"Chinese", QString::fromUtf8("中文"), false, false},
-    {"ArabicIndicDigit", QString::fromUtf8("٣"), false, false},
-    {"NegativeZero", QStringLiteral("-0"), false, false},
-    {"LoneFullStop", QStringLiteral("."), false, false},
-    {"TwoSigns", QStringLiteral("+-3"), false, false},
-};
+std::vector<Hostile> loadHostileTexts() {
+    std::vector<Hostile> texts;
+    for (const QJsonValue value : table.value(QLatin1String("texts")).toArray()) {
+        const QJsonObject h = value.toObject();
+        const QString text = h.contains(QLatin1String("repeat"))
+                                 ? jsonText(h, "repeat").repeated(h.value(QLatin1String("times")).toInt())
+                                 : jsonText(h, "text");
+        texts.push_back({jsonName(h, "name"), text, h.value(QLatin1String("beyondDoubleRange")).toBool(),
+                         h.value(QLatin1String("pasted")).toBool()});
+    }
+    return texts;
+}
+
+const std::vector<Hostile> hostileTexts = loadHostileTexts();
 
 // ---------------------------------------------------------------------------
 // What a window shows.
@@ -244,7 +220,7 @@ void pasteInto(QLineEdit* field, const QString& text) {
 // latlongtoutm_Text8_HundredThousandNines
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Target, Hostile>>& row) {
     const Target& target = std::get<0>(row.param);
-    return std::string(target.window->name) + "_" + target.control + "_" + std::get<1>(row.param).name;
+    return target.window->name + "_" + target.control + "_" + std::get<1>(row.param).name;
 }
 
 class HostileInputTest : public ProgramTest, public ::testing::WithParamInterface<std::tuple<Target, Hostile>> {
@@ -258,14 +234,14 @@ protected:
 
     // Opens the window from the menu and types the accepted case.
     void openWithAcceptedCase() {
-        click(WindowId::Form1, work().menuButton);
+        click(WindowId::Form1, work().menuButton.c_str());
         ASSERT_NE(self(), nullptr);
         ASSERT_TRUE(self()->isVisible());
-        for (const Entry& entry : work().accepted) typeInto(field(entry.field), QString::fromUtf8(entry.text));
-        if (work().zoneList) {
-            auto* list = control<QComboBox>(work().id, work().zoneList);
-            list->setCurrentIndex(list->findText(QString::fromLatin1(work().zone)));
-            ASSERT_EQ(list->currentText(), QString::fromLatin1(work().zone));
+        for (const auto& [name, text] : work().accepted) typeInto(field(name.c_str()), text);
+        if (!work().zoneList.empty()) {
+            auto* list = control<QComboBox>(work().id, work().zoneList.c_str());
+            list->setCurrentIndex(list->findText(work().zone));
+            ASSERT_EQ(list->currentText(), work().zone);
         }
     }
 
@@ -274,7 +250,7 @@ protected:
             enterIntoZoneList();
             return;
         }
-        QLineEdit* edit = field(target().control);
+        QLineEdit* edit = field(target().control.c_str());
         ASSERT_NE(edit, nullptr);
         if (hostile().pasted) {
             pasteInto(edit, hostile().text);
@@ -288,7 +264,7 @@ protected:
     // The list allows no typing: keys can only move the selection to one of
     // its items (a blank opens it, a letter searches the items' beginnings).
     void enterIntoZoneList() {
-        auto* list = control<QComboBox>(work().id, target().control);
+        auto* list = control<QComboBox>(work().id, target().control.c_str());
         ASSERT_NE(list, nullptr);
         const QStringList items = [list] {
             QStringList texts;
@@ -313,7 +289,7 @@ TEST_P(HostileInputTest, CalcularThenResetKeepTheWindowSound) {
     // "Calcular": one message and nothing changed, or finite results.
     const QStringList before = snapshot(self());
     const std::size_t messagesBefore = messages.shown.size();
-    click(work().id, work().calcular);
+    click(work().id, work().calcular.c_str());
     ASSERT_NE(self(), nullptr);
     EXPECT_TRUE(self()->isVisible());
     EXPECT_EQ(endRequests, 0);
@@ -329,8 +305,8 @@ TEST_P(HostileInputTest, CalcularThenResetKeepTheWindowSound) {
         // An accepted press writes its results: a press that reached no
         // handler would leave the window as it was.
         EXPECT_NE(afterCalcular, before);
-        for (const char* name : work().results) {
-            const QString text = field(name)->text();
+        for (const std::string& name : work().results) {
+            const QString text = field(name.c_str())->text();
             EXPECT_TRUE(isFiniteNumberText(text)) << name << ": " << text.left(80).toStdString();
         }
     }
@@ -344,17 +320,15 @@ TEST_P(HostileInputTest, CalcularThenResetKeepTheWindowSound) {
 
     // "Reset": the starting texts; the zone and the ellipsoid stay.
     const std::size_t messagesBeforeReset = messages.shown.size();
-    click(work().id, work().reset);
+    click(work().id, work().reset.c_str());
     ASSERT_NE(self(), nullptr);
     EXPECT_EQ(messages.shown.size(), messagesBeforeReset);
-    for (const Entry& entry : work().afterReset) {
-        EXPECT_EQ(field(entry.field)->text(), QString::fromUtf8(entry.text)) << entry.field;
-    }
+    for (const auto& [name, text] : work().afterReset) EXPECT_EQ(field(name.c_str())->text(), text) << name;
     QStringList expected = afterCalcular;
-    for (const Entry& entry : work().afterReset) {
-        const QString prefix = QString::fromLatin1(entry.field) + "=";
+    for (const auto& [name, text] : work().afterReset) {
+        const QString prefix = QString::fromStdString(name) + "=";
         for (QString& line : expected) {
-            if (line.startsWith(prefix)) line = prefix + QString::fromUtf8(entry.text);
+            if (line.startsWith(prefix)) line = prefix + text;
         }
     }
     EXPECT_EQ(snapshot(self()), expected);
@@ -372,13 +346,13 @@ class CoverageTest : public ProgramTest, public ::testing::WithParamInterface<co
 
 TEST_P(CoverageTest, EveryEditableFieldIsCovered) {
     const WorkWindow& work = *GetParam();
-    click(WindowId::Form1, work.menuButton);
+    click(WindowId::Form1, work.menuButton.c_str());
     ProgramWindow* w = window(work.id);
     ASSERT_NE(w, nullptr);
 
     QStringList listed;
     for (const Target& target : targets) {
-        if (target.window == &work) listed << QString::fromLatin1(target.control);
+        if (target.window == &work) listed << QString::fromStdString(target.control);
     }
     QStringList editable;
     for (const QLineEdit* field : w->findChildren<QLineEdit*>()) {
@@ -390,8 +364,8 @@ TEST_P(CoverageTest, EveryEditableFieldIsCovered) {
     EXPECT_EQ(listed, editable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CoverageTest, ::testing::ValuesIn(workWindows),
-                         [](const auto& row) { return std::string(row.param->name); });
+INSTANTIATE_TEST_SUITE_P(Windows, CoverageTest, ::testing::ValuesIn(workWindowList()),
+                         [](const auto& row) { return row.param->name; });
 
 // The menu, the zone map and the About window have no text fields at all.
 class WindowsWithoutFieldsTest : public ProgramTest {};

@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <array>
 
+#include "tests/gui/cases.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace tirasol::testing {
@@ -33,6 +34,11 @@ protected:
         for (std::size_t i = 0; i < angles.size(); ++i) typeInto(field(angleFields[i]), QString::fromUtf8(angles[i]));
     }
     void pick(const char* zone) { zoneList()->setCurrentIndex(zoneList()->findText(QString::fromLatin1(zone))); }
+    // A row of the cases table: its texts, and its zone (none when empty).
+    void typeCase(const TypedCase& c) {
+        for (const auto& [name, text] : c.typed) typeInto(field(name.c_str()), text);
+        zoneList()->setCurrentIndex(c.zone->isEmpty() ? -1 : zoneList()->findText(*c.zone));
+    }
     void calcular() { click(WindowId::latlongtoutm, "Command1"); }
 
     // Every text field and the zone list, to compare before and after.
@@ -151,61 +157,11 @@ TEST_F(LatLongToUtmTest, HasTheFrameOfTheOtherWorkWindowsWithoutMaximise) {
     }
 }
 
-// One row per refusal: what is typed, and the message that must come.
-struct Refusal {
-    const char* why;
-    Angles angles;
-    const char* zone;
-    const char* prompt;
-    MessageIcon icon;
-    const char* title;
-};
+// The refusals and results of tests/cases/latlongtoutm.json, which the
+// page's tests type into the browser too.
+const CaseTable cases = loadCases("latlongtoutm");
 
-void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.why; }
-
-constexpr const char* rangePrompt =
-    "Entrada de datos erronea. Verfique por favor sus datos (rangos válidos) e intente nuevamente";
-constexpr const char* outOfRange =
-    "Entrada de datos errónea. Un valor está fuera del intervalo que el programa puede calcular. "
-    "Verifique por favor sus datos e intente nuevamente";
-
-const Refusal refusals[] = {
-    {"LatitudeDegrees90", {"90", "0", "0", "-104", "40", "0"}, "  13",
-     "Entrada de datos errónea. Verifique por favor el valor de la Latitud ", MessageIcon::Error, "Error de Datos "},
-    {"FirstTestWins", {"95", "75", "0", "5", "0", "0"}, "",
-     "Entrada de datos errónea. Verifique por favor el valor de la Latitud ", MessageIcon::Error, "Error de Datos "},
-    {"NegativeLatitude", {"-1", "0", "0", "-104", "40", "0"}, "  13",
-     "Entrada de datos errónea. Verifique por favor el valor de la Latitud", MessageIcon::Error, "Error de Datos "},
-    {"LatitudeMinutes60", {"24", "60", "0", "-104", "40", "0"}, "  13", rangePrompt, MessageIcon::Error,
-     "Error de Datos"},
-    {"NegativeLatitudeSeconds", {"24", "30", "-0.5", "-104", "40", "0"}, "  13", rangePrompt, MessageIcon::Error,
-     "Error de Datos"},
-    {"Longitude180", {"24", "30", "0", "-180", "0", "0"}, "  13",
-     "Entrada de datos errónea. Verifique por favor el valor de la Longitud", MessageIcon::Error, "Error de Datos"},
-    {"EastLongitude", {"24", "30", "0", "104", "40", "0"}, "  13", "El valor de la longitud debe ser negativo",
-     MessageIcon::Error, "Error de Datos"},
-    {"LongitudeSeconds60", {"24", "30", "0", "-104", "40", "60"}, "  13", rangePrompt, MessageIcon::Error,
-     "Error de Datos"},
-    {"LatitudeNotTyped", {"abc", "", "00", "-104", "40", "0"}, "  13",
-     "Error en la entrada de Datos. Por favor teclee los valores de la latitud para proceder al cálculo",
-     MessageIcon::Error, "Error de Datos"},
-    {"LongitudeNotTyped", {"24", "30", "0", "", "-0", "abc"}, "  13",
-     "Error en la entrada de Datos. Por favor teclee los valores de la longitud para proceder al cálculo",
-     MessageIcon::Error, "Data Error"},
-    {"NoZone", typical, "",
-     "El programa requiere el valor de la zona UTM. Por favor seleccione el valor apropiado", MessageIcon::Warning,
-     "Error en la zona UTM"},
-    // Beyond the double range, or absurd negative longitude minutes that the
-    // tests let through: never "inf" or "nan" in a field.
-    {"MinutesBeyondDoubleRange", {"24", "30", "0", "-104", "-1e999", "0"}, "  13", outOfRange, MessageIcon::Error,
-     "Error de Datos"},
-    {"AbsurdNegativeMinutes", {"24", "30", "0", "-104", "-1e40", "0"}, "  13", outOfRange, MessageIcon::Error,
-     "Error de Datos"},
-    {"SecondsBeyondDoubleRange", {"24", "30", "0", "-104", "40", "-1e999"}, "  13", outOfRange, MessageIcon::Error,
-     "Error de Datos"},
-};
-
-class LatLongToUtmRefusalTest : public LatLongToUtmTest, public ::testing::WithParamInterface<Refusal> {};
+class LatLongToUtmRefusalTest : public LatLongToUtmTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(LatLongToUtmRefusalTest, ShowsItsMessageAndChangesNoField) {
     // Earlier results stay in view after a refusal.
@@ -214,47 +170,34 @@ TEST_P(LatLongToUtmRefusalTest, ShowsItsMessageAndChangesNoField) {
     calcular();
     ASSERT_EQ(field("Text4")->text(), "533772.13");
 
-    const Refusal& refusal = GetParam();
-    type(refusal.angles);
-    zoneList()->setCurrentIndex(zoneList()->findText(QString::fromLatin1(refusal.zone)));
+    const TypedCase& refusal = GetParam();
+    typeCase(refusal);
     const QStringList before = state();
     calcular();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].window, "latlongtoutm");
-    EXPECT_EQ(messages.shown[0].prompt, refusal.prompt);
-    EXPECT_EQ(messages.shown[0].icon, refusal.icon);
-    EXPECT_EQ(messages.shown[0].title, refusal.title);
+    EXPECT_EQ(messages.shown[0].window, refusal.message.window);
+    EXPECT_EQ(messages.shown[0].prompt, refusal.message.prompt);
+    EXPECT_EQ(messages.shown[0].icon, refusal.message.icon);
+    EXPECT_EQ(messages.shown[0].title, refusal.message.title);
     EXPECT_EQ(state(), before);
     EXPECT_EQ(field("Text4")->text(), "533772.13");
     EXPECT_TRUE(conversion()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tests, LatLongToUtmRefusalTest, ::testing::ValuesIn(refusals),
-                         [](const auto& row) { return std::string(row.param.why); });
+INSTANTIATE_TEST_SUITE_P(Cases, LatLongToUtmRefusalTest, ::testing::ValuesIn(cases.refusals),
+                         [](const auto& row) { return testName(row.param.why); });
 
-// A longitude whose minutes and seconds add up to its degrees was typed:
+// Among them, longitudes whose minutes and seconds add up to their degrees:
 // only three zeros count as not entered. The texts are those of
 // tools/reference/tirasol_reference.py forward.
-TEST_F(LatLongToUtmTest, LongitudesWhoseNumbersSumToZeroAreConverted) {
-    const struct {
-        Angles angles;
-        const char* zone;
-        const char* easting;
-        const char* northing;
-    } cases[] = {
-        {{"24", "30", "0", "-100", "45", "55"}, "  14", "321130.44", "2710572.75"},
-        {{"24", "30", "0", "-86", "30", "56"}, "  16", "549082.38", "2709516"},
-        {{"24", "30", "0", "-107", "51", "56"}, "  13", "209593.41", "2712443.25"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.angles[3]);
-        type(c.angles);
-        pick(c.zone);
+TEST_F(LatLongToUtmTest, ResultsOfTheCasesTable) {
+    for (const TypedCase& c : cases.results) {
+        SCOPED_TRACE(c.why);
+        typeCase(c);
         calcular();
         EXPECT_TRUE(messages.shown.empty());
-        EXPECT_EQ(field("Text4")->text(), c.easting);
-        EXPECT_EQ(field("Text5")->text(), c.northing);
+        for (const auto& [name, text] : c.shown) EXPECT_EQ(field(name.c_str())->text(), text) << name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/cases.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace tirasol::testing {
@@ -19,15 +20,8 @@ constexpr WindowId self = WindowId::utmtolatlong;
 const char* const allFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text7", "Text8", "Text9"};
 const char* const outputFields[] = {"Text1", "Text2", "Text3", "Text7", "Text8", "Text9"};
 
-const ShownMessage noData{"utmtolatlong",
-                          "El programa requiere de datos para ejecutar el cálculo. Favor de intentar de nuevo",
-                          MessageIcon::Error, "Error de Datos"};
 const ShownMessage noEasting{"utmtolatlong", "Por favor teclee las coordenadas Este en metros", MessageIcon::Warning,
                              "Error de Datos"};
-const ShownMessage noNorthing{"utmtolatlong", "Por favor teclee las coordenadas Norte en metros",
-                              MessageIcon::Warning, "Error de Datos"};
-const ShownMessage noZone{"utmtolatlong", "Por favor seleccione la zona UTM correspondiente", MessageIcon::Warning,
-                          "Error de Datos"};
 
 void expectMessage(const ShownMessage& shown, const ShownMessage& expected) {
     EXPECT_EQ(shown.window, expected.window);
@@ -53,6 +47,11 @@ protected:
         typeInto(field("Text4"), easting);
         typeInto(field("Text5"), northing);
         zones()->setCurrentIndex(zone.isEmpty() ? -1 : zones()->findText(zone));
+    }
+    // A row of the cases table.
+    void enter(const TypedCase& c) {
+        for (const auto& [name, text] : c.typed) typeInto(field(name.c_str()), text);
+        zones()->setCurrentIndex(c.zone->isEmpty() ? -1 : zones()->findText(*c.zone));
     }
 
     std::map<std::string, QString> fieldTexts() const {
@@ -108,83 +107,42 @@ TEST_F(UtmToLatLongWindow, ButtonsInFrontOfTheirBackdropTakeTheMouse) {
     }
 }
 
-struct RefusalCase {
-    const char* easting;
-    const char* northing;
-    const char* zone;  // item text, or "" for none picked
-    ShownMessage expected;
-    const char* why;
-};
+// The refusals and results of tests/cases/utmtolatlong.json, which the
+// page's tests type into the browser too.
+const CaseTable cases = loadCases("utmtolatlong");
 
 TEST_F(UtmToLatLongWindow, RefusesInTheOrderOfItsTestsAndChangesNothing) {
-    const RefusalCase cases[] = {
-        {"0.0000", "0.0000", "", noData, "untouched window"},
-        {"abc", "", "", noData, "text without a number counts as zero"},
-        {"0", "0", "   13", noEasting, "a zone alone is not 'no data'"},
-        {"0", "2000000", "", noEasting, "easting before northing and zone"},
-        {"500000", "0", "", noNorthing, "northing before zone"},
-        {"500000", "0", "   13", noNorthing, "a point on the equator"},
-        {"500000", "2000000", "", noZone, "only the zone missing"},
-        {"-5", "-5", "", noZone, "negative values are accepted"},
-    };
     open();
-    for (const RefusalCase& c : cases) {
+    for (const TypedCase& c : cases.refusals) {
         SCOPED_TRACE(c.why);
         messages.shown.clear();
         // Earlier results stand in the output fields; a refusal keeps them.
         for (const char* name : outputFields) field(name)->setText("77");
-        enter(c.easting, c.northing, c.zone);
+        enter(c);
         const auto before = fieldTexts();
 
         click(self, "Command2");
 
         ASSERT_EQ(messages.shown.size(), 1u);
-        expectMessage(messages.shown[0], c.expected);
+        expectMessage(messages.shown[0], c.message);
         EXPECT_EQ(fieldTexts(), before);
     }
 }
 
-// Expected values from PROJ, Clarke 1866, cut to whole seconds:
-//   echo E N | cs2cs +proj=utm +zone=Z +ellps=clrk66 +to +proj=longlat +ellps=clrk66 -f %.9f
-// Every point's seconds lie at least 0.17" from a whole second, well beyond
-// the error of the window's series, so cutting gives the same digits.
-struct ResultCase {
-    const char* easting;
-    const char* northing;
-    const char* zone;
-    std::vector<QString> expected;  // Text1, Text2, Text3, Text7, Text8, Text9
-    const char* why;
-};
-
 TEST_F(UtmToLatLongWindow, ShowsDegreesMinutesAndSecondsAgreeingWithProj) {
-    const ResultCase cases[] = {
-        // 19.202547729, -97.931346686
-        {"612345.67", "2123456.78", "   14", {"19", "12", "09", "-97", "55", "52"}, "east of the origin meridian"},
-        // 22.589757914, -113.431613312
-        {"250000.5", "2500000.25", "   12", {"22", "35", "23", "-113", "25", "53"}, "west of the origin meridian"},
-        // 15.369924320, -85.136731089
-        {"700000", "1700000", "   16", {"15", "22", "11", "-85", "08", "12"}, "zone 16"},
-        // 5.427896314, -93.902648456: one-digit degrees, two-digit minutes
-        {"400000", "600000", "   15", {"5", "25", "40", "-93", "54", "09"}, "near the equator"},
-        // 18.089798468, -105 exactly
-        {"500000", "2000000", "   13", {"18", "05", "23", "-105", "00", "00"}, "on the origin meridian"},
-    };
     open();
-    for (const ResultCase& c : cases) {
+    for (const TypedCase& c : cases.results) {
         SCOPED_TRACE(c.why);
         messages.shown.clear();
-        enter(c.easting, c.northing, c.zone);
+        enter(c);
 
         click(self, "Command2");
 
         EXPECT_TRUE(messages.shown.empty());
-        std::vector<QString> shown;
-        for (const char* name : outputFields) shown.push_back(field(name)->text());
-        EXPECT_EQ(shown, c.expected);
+        for (const auto& [name, text] : c.shown) EXPECT_EQ(field(name.c_str())->text(), text) << name;
         // The inputs stay as typed.
-        EXPECT_EQ(field("Text4")->text(), c.easting);
-        EXPECT_EQ(field("Text5")->text(), c.northing);
-        EXPECT_EQ(zones()->currentText(), c.zone);
+        for (const auto& [name, text] : c.typed) EXPECT_EQ(field(name.c_str())->text(), text) << name;
+        EXPECT_EQ(zones()->currentText(), *c.zone);
     }
 }
 

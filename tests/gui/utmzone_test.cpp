@@ -42,6 +42,8 @@ TEST_F(ZoneMapTest, ShowsTheMapAtItsNaturalSizeWithTheFocusOnOk) {
     EXPECT_EQ(picture->pixmap().size(), QSize(400, 293));
     EXPECT_EQ(picture->size(), QSize(400, 293));
     EXPECT_FALSE(picture->hasScaledContents());
+    // The map is the window's content: a screen reader says what it shows.
+    EXPECT_TRUE(picture->accessibleName().startsWith(QString::fromUtf8("Mapa de la República Mexicana")));
 
     auto* frame = control<QGroupBox>(WindowId::utmzone, "Frame1");
     EXPECT_EQ(frame->title(), "Zonas UTM para la República Mexicana");

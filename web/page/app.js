@@ -69,7 +69,6 @@ function show(name) {
   if (current && current !== name) open.get(current).section.hidden = true;
   drawn.section.hidden = false;
   current = name;
-  document.title = `Tirasol: ${tables.get(name).title.trim()}`;
   const first = firstFocus(tables.get(name));
   if (first) drawn.controls.get(first).focus();
 }
@@ -190,5 +189,6 @@ wireWorking();
 document.getElementById("loading").remove();
 show("Form1");
 document.body.dataset.ready = "true";
+performance.mark("menu-usable");
 
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

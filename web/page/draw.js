@@ -149,7 +149,33 @@ function documentOrder(rows, placed, byName) {
     const { frames, others, trailing } = owned.get(row);
     order.push(...frames.sort((a, b) => depth(a) - depth(b)), ...reading(others), row, ...reading(trailing));
   }
-  return [...order, ...reading(unowned)];
+  order.push(...reading(unowned));
+  // A text that goes on right below another, in the same column ("Nota:"
+  // and the note), stays with it.
+  const texts = rows.filter((row) => row.kind === "label");
+  for (const row of reading(texts)) {
+    const at = placed.get(row);
+    const above = texts.find((other) => {
+      const o = placed.get(other);
+      return other !== row && other.parent === row.parent && Math.abs(o.left - at.left) <= 60 &&
+        at.top >= o.top + o.height - 60 && at.top <= o.top + o.height + 120;
+    });
+    if (above) moveTo(order, row, order.indexOf(above) + 1);
+  }
+  // A frame before the first of what it holds, inner frames first: a frame
+  // with no focusable control (a picture alone) would otherwise come last.
+  for (const frame of rows.filter((row) => row.kind === "frame").sort((a, b) => depth(b) - depth(a))) {
+    const first = order.findIndex((row) => inside(row, frame));
+    if (first >= 0 && first < order.indexOf(frame)) moveTo(order, frame, first);
+  }
+  return order;
+}
+
+// Moves an item of a list to an index (counted before the move).
+function moveTo(list, item, index) {
+  const from = list.indexOf(item);
+  list.splice(from, 1);
+  list.splice(from < index ? index - 1 : index, 0, item);
 }
 
 // The window as a section: a title bar and a client area; returns the

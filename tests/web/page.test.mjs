@@ -1,0 +1,537 @@
+// The web page in Debian's Chromium, headless: the menu and the way back,
+// the desktop's tables of cases (tests/cases/) typed into the fields, hostile
+// text, the zone map and About, "Ver el cálculo", accessibility (axe-core) at
+// desktop and phone widths, sizes on a phone, and a reload with the network
+// cut. Screenshots of every window go to build/web-test/screenshots/.
+import assert from "node:assert/strict";
+import { mkdirSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import {
+  answerMessage,
+  backButtons,
+  controlOf,
+  desktopSize,
+  launch,
+  messageShown,
+  openFromMenu,
+  openSite,
+  phoneSize,
+  root,
+  serve,
+  windowOf,
+} from "./site.mjs";
+
+const screenshots = path.join(root, "build/web-test/screenshots");
+const casesFile = (name) => JSON.parse(readFileSync(path.join(root, "tests/cases", `${name}.json`), "utf8"));
+const axeSource = path.join(root, "tests/web/node_modules/axe-core/axe.min.js");
+const workWindows = ["latlongtoutm", "utmtolatlong", "calculate"];
+
+let browser;
+let server;
+before(async () => {
+  mkdirSync(screenshots, { recursive: true });
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// Opens the site, runs the body, and fails on any error the page reported.
+async function withPage(size, body, options) {
+  const opened = await openSite(browser, server.address, size, options);
+  try {
+    await body(opened.page, opened);
+    assert.deepEqual(opened.errors, [], "errors in the page");
+  } finally {
+    await opened.context.close();
+  }
+}
+
+const visible = async (page) =>
+  page.$$eval("section[data-window]", (sections) => sections.filter((s) => !s.hidden).map((s) => s.dataset.window));
+
+// What a case types: its texts, its zone ("" for none picked), its option.
+async function enter(page, window, c) {
+  for (const [name, text] of Object.entries(c.typed)) await controlOf(page, window, name).fill(text);
+  if ("zone" in c) {
+    const list = controlOf(page, window, "Combo1");
+    await (c.zone === "" ? list.selectOption({ index: 0 }) : list.selectOption({ value: c.zone }));
+  }
+  if (c.option) await controlOf(page, window, c.option).check();
+}
+
+// Every field's text, the zone and the options of a window, by control name.
+function state(page, window) {
+  return windowOf(page, window).evaluate((section) => {
+    const texts = {};
+    for (const element of section.querySelectorAll("[data-control]")) {
+      const radio = element.querySelector("input[type=radio]");
+      if (radio) texts[element.dataset.control] = radio.checked;
+      else if ("value" in element && element.tagName !== "BUTTON") texts[element.dataset.control] = element.value;
+      else if (element.tagName === "SPAN") texts[element.dataset.control] = element.textContent;
+    }
+    return texts;
+  });
+}
+
+const textOf = (page, window, name) => controlOf(page, window, name).inputValue();
+
+describe("the menu", () => {
+  test("every button of the menu and the way back", async () => {
+    await withPage(desktopSize, async (page) => {
+      assert.deepEqual(await visible(page), ["Form1"]);
+      assert.equal(await page.title(), "Tirasol");
+      assert.equal(await page.getAttribute("html", "lang"), "es");
+      const ways = [
+        ["latlongtoutm", "Command4"],
+        ["utmtolatlong", "Command4"],
+        ["calculate", "Command3"],
+        ["frmAbout", "cmdOK"],
+      ];
+      for (const [window, back] of ways) {
+        await openFromMenu(page, window);
+        assert.deepEqual(await visible(page), [window], window);
+        await controlOf(page, window, back).click();
+        assert.deepEqual(await visible(page), ["Form1"], `back from ${window}`);
+      }
+
+      await controlOf(page, "Form1", "Command5").click();
+      assert.deepEqual(await messageShown(page), {
+        title: "Tirasol 2.0 Help",
+        prompt: "Seleccione una de las opciones que aparecen en esta pantalla haciendo 'click' en el botón apropiado",
+        icon: "information",
+        buttons: ["Aceptar"],
+      });
+      await answerMessage(page);
+      assert.deepEqual(await visible(page), ["Form1"]);
+
+      // A page cannot close itself: "Salir" ends on a page that says so, with
+      // the way back.
+      await controlOf(page, "Form1", "Command6").click();
+      await page.waitForURL(/closed\.html$/);
+      assert.match(await page.locator("body").innerText(), /Tirasol/);
+      await page.getByRole("link").click();
+      await page.waitForSelector("body[data-ready=true]");
+      assert.deepEqual(await visible(page), ["Form1"]);
+    });
+  });
+
+  test("the distance window keeps its fields when left; the conversions start afresh", async () => {
+    await withPage(desktopSize, async (page) => {
+      for (const [window, back, field, kept] of [
+        ["calculate", "Command3", "Text1", true],
+        ["latlongtoutm", "Command4", "Text1", false],
+        ["utmtolatlong", "Command4", "Text4", false],
+      ]) {
+        await openFromMenu(page, window);
+        const first = await textOf(page, window, field);
+        await controlOf(page, window, field).fill("19");
+        await controlOf(page, window, back).click();
+        await openFromMenu(page, window);
+        assert.equal(await textOf(page, window, field), kept ? "19" : first, window);
+        await controlOf(page, window, back).click();
+      }
+    });
+  });
+});
+
+// Each window's focus order as the desktop's tests state it, from the
+// control that has the focus when the window opens.
+const focusOrders = {
+  Form1: ["Command1", "Command2", "Command3", "Command4", "Command5", "Command6"],
+  latlongtoutm: ["Text1", "Text2", "Text3", "Text7", "Text8", "Text9", "Text4", "Text5", "Combo1", "Command5",
+    "Command3", "Command4", "Command1", "Command2"],
+  utmtolatlong: ["Text1", "Text2", "Text3", "Text7", "Text8", "Text9", "Text4", "Text5", "Combo1", "Command5",
+    "Command3", "Command4", "Command2", "Command1"],
+  calculate: ["Command1", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
+    "Text11", "Text12", "Command3", "Command2", "Command4", "Text14", "Text13"],
+  frmAbout: ["cmdOK", "cmdSysInfo"],
+};
+
+test("Tab follows the desktop's focus order, at both widths", async () => {
+  for (const size of [desktopSize, phoneSize]) {
+    await withPage(size, async (page) => {
+      for (const [window, expected] of Object.entries(focusOrders)) {
+        if (window !== "Form1") await openFromMenu(page, window);
+        const visited = [];
+        for (let i = 0; i < expected.length; ++i) {
+          if (i > 0) await page.keyboard.press("Tab");
+          visited.push(await page.evaluate(() => document.activeElement.closest("[data-control]")?.dataset.control));
+        }
+        assert.deepEqual(visited, expected, `${window} at ${size.width} px`);
+        if (window !== "Form1") await controlOf(page, window, backButtons[window]).click();
+      }
+    });
+  }
+});
+
+describe("the cases of the desktop's tests", () => {
+  for (const window of workWindows) {
+    test(window, async (t) => {
+      const file = casesFile(window);
+      await withPage(desktopSize, async (page) => {
+        await openFromMenu(page, window);
+        for (const c of file.refusals) {
+          await t.test(`refuses: ${c.why}`, async () => {
+            await enter(page, window, c);
+            const before = await state(page, window);
+            await controlOf(page, window, file.calcular).click();
+            assert.deepEqual(await messageShown(page), { ...file.messages[c.message], buttons: ["Aceptar"] });
+            await answerMessage(page);
+            assert.deepEqual(await state(page, window), before);
+          });
+        }
+        for (const c of file.results) {
+          await t.test(`computes: ${c.why}`, async () => {
+            await enter(page, window, c);
+            await controlOf(page, window, file.calcular).click();
+            assert.equal(await messageShown(page), null);
+            for (const [name, text] of Object.entries(c.shown)) {
+              assert.equal(await textOf(page, window, name), text, name);
+            }
+            for (const [name, text] of Object.entries(c.typed)) {
+              assert.equal(await textOf(page, window, name), text, `${name} stays as typed`);
+            }
+          });
+        }
+      });
+    });
+  }
+});
+
+// "inf", "Infinity", "nan" as words of their own ("Información" does not count).
+const infOrNan = /(?<![\p{L}])(inf|infinity|nan)(?![\p{L}])/iu;
+// A plain finite decimal: sign, digits, one decimal mark and digits.
+const plainNumber = /^-?[0-9]+(?:[.,][0-9]+)?$/;
+
+describe("hostile text", () => {
+  const hostile = casesFile("hostile");
+  const texts = hostile.texts.map((h) => ({ ...h, text: h.repeat ? h.repeat.repeat(h.times) : h.text }));
+  for (const work of hostile.windows) {
+    test(work.window, async (t) => {
+      await withPage(desktopSize, async (page) => {
+        await openFromMenu(page, work.window);
+        const accepted = { typed: work.accepted, ...(work.zoneList ? { zone: work.zone } : {}) };
+        for (const target of work.targets) {
+          const read = target.read ?? true;
+          for (const h of texts) {
+            await t.test(`${target.control} ${h.name}`, async () => {
+              await enter(page, work.window, accepted);
+              const control = controlOf(page, work.window, target.control);
+              if (target.control === work.zoneList) {
+                // The list takes no text: keys only move its selection
+                // (a blank opens it, a letter searches the items). A hundred
+                // keys move it as far as a hundred thousand.
+                await control.focus();
+                await page.keyboard.type(h.text.slice(0, 100));
+                await page.keyboard.press("Escape");
+                assert.ok((await control.inputValue()).trim().length > 0, "an item stays picked");
+              } else {
+                await control.fill(h.text);
+                assert.equal((await control.inputValue()).length, h.text.length, "the whole text is there");
+              }
+              const before = await state(page, work.window);
+              await controlOf(page, work.window, work.calcular).click();
+              const message = await messageShown(page);
+              const after = await state(page, work.window);
+              if (message) {
+                assert.deepEqual(message.buttons, ["Aceptar"]);
+                await answerMessage(page);
+                assert.deepEqual(after, before, "a refusal changes nothing");
+              } else {
+                for (const name of work.results) {
+                  const text = after[name];
+                  // The emptied azimuth cannot happen here: see hostile.json.
+                  assert.match(text, plainNumber, `${name}: ${text.slice(0, 80)}`);
+                }
+              }
+              for (const [name, text] of Object.entries(after)) {
+                assert.doesNotMatch(String(text).slice(0, 200), infOrNan, name);
+              }
+              if (target.control !== work.zoneList && read && h.beyondDoubleRange) {
+                assert.ok(message, "a number beyond the double range is refused");
+              }
+              if (target.control === work.zoneList || !read) assert.equal(message, null);
+
+              await controlOf(page, work.window, work.reset).click();
+              const reset = await state(page, work.window);
+              for (const [name, text] of Object.entries(work.afterReset)) assert.equal(reset[name], text, name);
+            });
+          }
+        }
+        // The page still computes.
+        await enter(page, work.window, accepted);
+        await controlOf(page, work.window, work.calcular).click();
+        assert.equal(await messageShown(page), null);
+      });
+    });
+  }
+});
+
+describe("the zone map and About", () => {
+  test("the zone map from both conversions, back to the window that opened it", async () => {
+    await withPage(desktopSize, async (page) => {
+      for (const [window, help] of [
+        ["latlongtoutm", "Command2"],
+        ["utmtolatlong", "Command1"],
+      ]) {
+        await openFromMenu(page, window);
+        await controlOf(page, window, window === "latlongtoutm" ? "Text1" : "Text4").fill("24");
+        await controlOf(page, window, help).click();
+        assert.deepEqual(await visible(page), ["utmzone"]);
+        const map = windowOf(page, "utmzone").locator("img.picture");
+        assert.ok(await map.evaluate((image) => image.complete && image.naturalWidth > 0), "the map is drawn");
+        assert.ok((await map.getAttribute("alt")).length > 0, "the map has a text");
+        await controlOf(page, "utmzone", "Command1").click();
+        assert.deepEqual(await visible(page), [window]);
+        assert.equal(await textOf(page, window, window === "latlongtoutm" ? "Text1" : "Text4"), "24");
+        await controlOf(page, window, "Command4").click();
+      }
+    });
+  });
+
+  test("About: its texts and pictures, Info Sistema's message, OK and Esc", async () => {
+    await withPage(desktopSize, async (page) => {
+      await openFromMenu(page, "frmAbout");
+      const about = windowOf(page, "frmAbout");
+      assert.equal(await about.locator("h1").innerText(), "Acerca de Tirasol ver 2.03");
+      assert.equal(await controlOf(page, "frmAbout", "Label1").innerText(), "Tirasol 2.03");
+      assert.equal(await controlOf(page, "frmAbout", "Image1").getAttribute("alt"), "Emblema de percepción remota");
+      assert.ok(await controlOf(page, "frmAbout", "Image1").evaluate((image) => image.naturalWidth > 0));
+
+      await controlOf(page, "frmAbout", "cmdSysInfo").click();
+      assert.deepEqual(await messageShown(page), {
+        title: "Tirasol",
+        prompt: "System Information Is Unavailable At This Time",
+        icon: "none",
+        buttons: ["Aceptar"],
+      });
+      await answerMessage(page);
+      assert.deepEqual(await visible(page), ["frmAbout"]);
+
+      await page.keyboard.press("Escape");
+      assert.deepEqual(await visible(page), ["Form1"]);
+      await openFromMenu(page, "frmAbout");
+      await controlOf(page, "frmAbout", "cmdOK").click();
+      assert.deepEqual(await visible(page), ["Form1"]);
+    });
+  });
+});
+
+// A small CSV reader: fields in double quotes may hold commas, quotes
+// (doubled) and line breaks.
+function readCsv(text) {
+  const rows = [];
+  let row = [];
+  let field = "";
+  let quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const ch = text[i];
+    if (quoted) {
+      if (ch === '"' && text[i + 1] === '"') {
+        field += '"';
+        ++i;
+      } else if (ch === '"') quoted = false;
+      else field += ch;
+    } else if (ch === '"') quoted = true;
+    else if (ch === ",") {
+      row.push(field);
+      field = "";
+    } else if (ch === "\n" || ch === "\r") {
+      if (ch === "\r" && text[i + 1] === "\n") ++i;
+      row.push(field);
+      rows.push(row);
+      row = [];
+      field = "";
+    } else field += ch;
+  }
+  if (field !== "" || row.length) rows.push([...row, field]);
+  return rows;
+}
+
+describe("Ver el cálculo", () => {
+  test("opens on a result, Copiar gives tab-separated rows, Guardar… downloads the CSV", async () => {
+    await withPage(desktopSize, async (page, { context }) => {
+      await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.address });
+      const window = "latlongtoutm";
+      await openFromMenu(page, window);
+      const ver = controlOf(page, window, "Command6");
+      assert.ok(await ver.isDisabled(), "nothing to show before a result");
+      const typical = casesFile(window).results[0];
+      await enter(page, window, typical);
+      await controlOf(page, window, "Command1").click();
+      await ver.click();
+
+      const dialog = page.locator("#working");
+      await dialog.waitFor({ state: "visible" });
+      const tables = await dialog.locator("table").evaluateAll((list) =>
+        list.map((table) => ({
+          caption: table.caption.textContent,
+          rows: [...table.tBodies[0].rows].map((row) => [...row.cells].map((cell) => cell.textContent)),
+        })),
+      );
+      assert.equal(tables.length, 3);
+      for (const table of tables) assert.ok(table.rows.length > 0, table.caption);
+      assert.ok(tables.flatMap((table) => table.rows.flat()).some((cell) => cell.includes("533772.13")));
+
+      await page.locator("#working-copy").click();
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      const rows = copied.split(/\r?\n/).filter((line) => line !== "");
+      for (const table of tables) {
+        for (const row of table.rows) assert.ok(rows.includes(row.join("\t")), `copied: ${row.join(" | ")}`);
+      }
+
+      const [download] = await Promise.all([page.waitForEvent("download"), page.locator("#working-save").click()]);
+      assert.match(download.suggestedFilename(), /\.csv$/);
+      const saved = readFileSync(await download.path(), "utf8").replace(/^\uFEFF/, "");
+      assert.deepEqual(
+        readCsv(saved).filter((row) => row.some((cell) => cell !== "")),
+        rows.map((line) => line.split("\t")),
+        "the CSV holds the copied rows",
+      );
+
+      await page.locator("#working-close").click();
+      await dialog.waitFor({ state: "hidden" });
+      // A refusal withdraws the working.
+      await controlOf(page, window, "Text1").fill("95");
+      await controlOf(page, window, "Command1").click();
+      await answerMessage(page);
+      assert.ok(await ver.isDisabled());
+    });
+  });
+});
+
+// Every window in turn, and the message box and the working view over a
+// work window; `look` is called with each shown.
+async function visitEverything(page, look) {
+  await look("Form1");
+  for (const window of ["latlongtoutm", "utmtolatlong", "calculate"]) {
+    await openFromMenu(page, window);
+    await look(window);
+    const c = casesFile(window).results[0];
+    await enter(page, window, c);
+    await controlOf(page, window, casesFile(window).calcular).click();
+    await controlOf(page, window, { latlongtoutm: "Command6", utmtolatlong: "Command6", calculate: "Command5" }[window]).click();
+    await page.locator("#working").waitFor({ state: "visible" });
+    await look(`${window}-working`);
+    await page.locator("#working-close").click();
+    if (window === "latlongtoutm") {
+      await controlOf(page, window, "Command3").click();
+      await look(`${window}-message`);
+      await answerMessage(page);
+      await controlOf(page, window, "Command2").click();
+      await look("utmzone");
+      await controlOf(page, "utmzone", "Command1").click();
+    }
+    await controlOf(page, window, backButtons[window]).click();
+  }
+  await openFromMenu(page, "frmAbout");
+  await look("frmAbout");
+  await controlOf(page, "frmAbout", "cmdOK").click();
+}
+
+describe("accessibility", () => {
+  for (const [label, size] of [
+    ["desktop", desktopSize],
+    ["phone", phoneSize],
+  ]) {
+    test(`axe-core finds no violation at ${label} width`, async () => {
+      await withPage(size, async (page) => {
+        await page.addScriptTag({ path: axeSource });
+        const found = [];
+        const check = async (what) => {
+          const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
+          for (const v of violations) {
+            found.push(`${what}: ${v.id} (${v.impact}) ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+          }
+        };
+        await visitEverything(page, check);
+        await controlOf(page, "Form1", "Command6").click();
+        await page.waitForURL(/closed\.html$/);
+        await page.addScriptTag({ path: axeSource });
+        await check("closed");
+        assert.deepEqual(found, []);
+      });
+    });
+  }
+});
+
+describe("on a phone", () => {
+  test("at 360 × 640: text of 12 px at least, targets of 24 × 24 px, no sideways scrolling", async () => {
+    await withPage(phoneSize, async (page) => {
+      const problems = [];
+      await visitEverything(page, async (what) => {
+        await page.screenshot({ path: path.join(screenshots, `phone-${what}.png`), fullPage: true });
+        const found = await page.evaluate(() => {
+          const wrong = [];
+          const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== "hidden";
+          const open = [...document.querySelectorAll("dialog[open]")];
+          const scope = open.length ? open : [...document.querySelectorAll("section[data-window]:not([hidden])")];
+          if (document.documentElement.scrollWidth > window.innerWidth) {
+            wrong.push(`page ${document.documentElement.scrollWidth} px wide`);
+          }
+          for (const area of scope) {
+            const walker = document.createTreeWalker(area, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+              const element = node.parentElement;
+              if (!node.textContent.trim() || !shown(element)) continue;
+              const size = parseFloat(getComputedStyle(element).fontSize);
+              if (size < 12) wrong.push(`text "${node.textContent.trim().slice(0, 30)}" at ${size} px`);
+            }
+            for (const target of area.querySelectorAll("button, input, select, a[href]")) {
+              const box = (target.type === "radio" ? target.closest("label") : target).getBoundingClientRect();
+              if (!shown(target) && target.type !== "radio") continue;
+              if (box.width < 24 || box.height < 24) {
+                wrong.push(`${target.dataset.control ?? target.id} ${box.width.toFixed(1)} × ${box.height.toFixed(1)} px`);
+              }
+              if (box.right > window.innerWidth + 0.5) wrong.push(`${target.dataset.control ?? target.id} off the screen`);
+            }
+          }
+          return wrong;
+        });
+        for (const problem of found) problems.push(`${what}: ${problem}`);
+      });
+      assert.deepEqual(problems, []);
+    });
+  });
+
+  test("screenshots at desktop width", async () => {
+    await withPage(desktopSize, async (page) => {
+      await visitEverything(page, (what) => page.screenshot({ path: path.join(screenshots, `desktop-${what}.png`) }));
+    });
+  });
+});
+
+describe("offline", () => {
+  test("after one load, with the network cut, a reload works and computes", async () => {
+    const own = await serve();
+    const opened = await openSite(browser, own.address);
+    try {
+      const { page, context } = opened;
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+        }
+      });
+      await own.stop();
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForSelector("body[data-ready=true]");
+      const window = "latlongtoutm";
+      const typical = casesFile(window).results[0];
+      await openFromMenu(page, window);
+      await enter(page, window, typical);
+      await controlOf(page, window, "Command1").click();
+      assert.equal(await textOf(page, window, "Text4"), typical.shown.Text4);
+      assert.equal(await textOf(page, window, "Text5"), typical.shown.Text5);
+      assert.deepEqual(opened.errors, []);
+    } finally {
+      await opened.context.close();
+      await own.stop();
+    }
+  });
+});
