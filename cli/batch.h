@@ -2,8 +2,16 @@
 // input in, output and messages out, in the order the tool writes them.
 //
 // Every input line gives exactly one output line: the results, an empty line
-// for a blank one, the line itself for a comment or a header, "*" for a
-// refused one (and its reason on the message stream).
+// for a blank one, the line itself for a comment, the columns' names for a
+// header, "*" for a refused one (and its reason on the message stream).
+//
+// Lines are split as they stream in, however long. Where lines must be had
+// whole (--columns, --append, --decimal-comma, --zone field, or an input that
+// has shown a decimal comma), each is held until its end, up to
+// maxLineLength bytes: a longer one is refused. While an input may still show
+// a decimal comma, the lines of a piece that holds a comma and a semicolon or
+// tab are looked at whole for it; a line longer than maxLineLength is then
+// read as it streams.
 #pragma once
 
 #include <string>
@@ -42,6 +50,8 @@ protected:
 
 class Batch final : public LineSink {
 public:
+    static constexpr std::size_t maxLineLength = 1 << 20;
+
     Batch(const Options& options, Stream& out, Stream& messages);
 
     // Starts an input. `name` is how messages name it ("points.txt:3: ...");
@@ -62,7 +72,25 @@ public:
     void copiedEnd() override;
 
 private:
+    // The input's bytes after its byte-order mark.
+    void take(std::string_view bytes);
+    // Bytes of a line that does not end in them: held, or where the line is
+    // too long to hold, passed on (or, with lines whole, dropped).
+    void hold(std::string_view bytes);
+    // Complete lines, each with its LF.
+    void lines(std::string_view body);
+    // One line, with its LF or, at the end of an input, without.
+    void line(std::string_view text);
+    // A line too long to be had whole, at its end.
+    void longLineEnded();
+    // From this line on, the input's decimal mark is the comma.
+    void startDecimalComma();
+    // The end of an output line: as its input line ended, with the options
+    // that read a file as it is.
+    void endOutputLine(std::string& text) const;
+    void writeHeader();
     void report(const std::string& why);
+    void note(long long outsideBefore);
 
     const Options& options_;
     Stream& out_;
@@ -76,7 +104,19 @@ private:
     // UTF-8 byte-order mark.
     std::string heldStart_;
     bool atInputStart_ = false;
+    bool firstInput_ = true;
     std::string why_;
+
+    bool wholeLines_ = false;
+    bool keepLineEnds_ = false;  // CR LF written where the input line had it
+    bool watching_ = false;  // the input may still show a decimal comma
+    std::string held_;       // the start of a line, up to maxLineLength
+    bool passingLongLine_ = false;
+    std::string_view line_;  // the line in hand, without its line end, where lines are whole
+    bool lineHadCarriageReturn_ = false;
+
+    bool expectingHeader_ = false;
+    std::string header_;
 };
 
 }  // namespace tirasol::cli

@@ -1,11 +1,14 @@
 #include "cli/commands.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <optional>
 #include <variant>
 
+#include "cli/angle_text.h"
 #include "cli/explain.h"
 #include "cli/strict_number.h"
 #include "core/angles.h"
@@ -155,6 +158,16 @@ struct LineConverter::LineWork {
     std::vector<Comparison> comparisons;
 };
 
+// A line's point: its angles in degrees, minutes and seconds (decimal
+// degrees in the degrees), or its easting and northing, and the zone the line
+// gives with --zone field.
+struct LineConverter::Point {
+    std::array<DmsAngle, 4> angles{};
+    double easting = 0;
+    double northing = 0;
+    int zone = 0;
+};
+
 bool LineConverter::checkFields(const LineFields& fields, std::string& why) const {
     if (fields.overindentedComment()) {
         why = "a comment indented by more than " + std::to_string(LineFields::maxFieldLength) +
@@ -167,50 +180,71 @@ bool LineConverter::checkFields(const LineFields& fields, std::string& why) cons
               "same line";
         return false;
     }
-    const std::size_t expected = firstNumber_ + roles_.size();
-    if (fields.count() != expected) {
-        why = "expected " + std::to_string(expected) + " fields, found " + std::to_string(fields.count());
-        return false;
-    }
-    if (fields.hasOverlongField()) {
-        why = "a field is longer than " + std::to_string(LineFields::maxFieldLength) + " characters";
-        return false;
-    }
     return true;
 }
 
 bool LineConverter::convert(const LineFields& fields, std::string& out, std::string& why) {
     if (!checkFields(fields, why)) return false;
+    Point point;
+    // The usual line: as many number fields as the point needs, read as
+    // numbers. Any other goes the longer way, which gives the same messages
+    // where it too finds no more than numbers.
+    const bool usual = fields.count() == firstNumber_ + roles_.size() && options_.columns.empty() &&
+                       !options_.zoneField && !decimalComma_ && !fields.hasOverlongField();
     double v[12];
-    if (!(fields.anyQuoted() ? readNumbers<true>(fields, v, why) : readNumbers<false>(fields, v, why))) return false;
+    if (usual && (fields.anyQuoted() ? readNumbers<true>(fields, v, why) : readNumbers<false>(fields, v, why))) {
+        pointFromNumbers(v, point);
+    } else if (!readPoint(fields, point, why)) {
+        return false;
+    }
 
     const std::size_t mark = out.size();
     Row row(out, fields.separator());
-    if (options_.id) appendField(row.next(), fields[0], fields.quoted(0));
+    if (options_.id && !options_.append) appendField(row.next(), fields[0], fields.quoted(0));
+    const std::size_t results = out.size();
     LineWork work;
     std::optional<Message> refused;
     switch (options_.command) {
-        case Command::GeoToUtm: refused = geoToUtm(v, row, work); break;
-        case Command::UtmToGeo: refused = utmToGeo(v, row, work); break;
-        case Command::Distance: refused = distance(v, row, work); break;
+        case Command::GeoToUtm: refused = geoToUtm(point, row, work); break;
+        case Command::UtmToGeo: refused = utmToGeo(point, row, work); break;
+        case Command::Distance: refused = distance(point, row, work); break;
     }
     if (refused) {
         out.resize(mark);
         why = refused->prompt;
         return false;
     }
+    if (decimalComma_) useDecimalComma(out, results);
     if (options_.explain) {
         explanation_.clear();
         appendWorking(explanation_, work.working);
         appendCauses(explanation_, work.comparisons);
+        if (decimalComma_) useDecimalComma(explanation_, 0);
     }
     return true;
 }
 
-std::optional<Message> LineConverter::geoToUtm(const double* v, Row& row, LineWork& work) {
+void LineConverter::pointFromNumbers(const double* v, Point& point) const {
+    switch (options_.command) {
+        case Command::UtmToGeo:
+            point.easting = v[0];
+            point.northing = v[1];
+            return;
+        case Command::GeoToUtm:
+        case Command::Distance: {
+            const std::size_t angles = options_.command == Command::GeoToUtm ? 2 : 4;
+            for (std::size_t i = 0; i < angles; ++i) {
+                point.angles[i] = options_.decimal ? DmsAngle{v[i], 0, 0} : DmsAngle{v[3 * i], v[3 * i + 1], v[3 * i + 2]};
+            }
+            return;
+        }
+    }
+}
+
+std::optional<Message> LineConverter::geoToUtm(const Point& point, Row& row, LineWork& work) {
     latlongtoutm::Numbers numbers;
-    numbers.latitude = options_.decimal ? DmsAngle{v[0], 0, 0} : DmsAngle{v[0], v[1], v[2]};
-    numbers.longitude = options_.decimal ? DmsAngle{v[1], 0, 0} : DmsAngle{v[3], v[4], v[5]};
+    numbers.latitude = point.angles[0];
+    numbers.longitude = point.angles[1];
     numbers.zonePicked = true;
     const int zone = options_.autoZone ? nearestZone(westDmsToDegrees(numbers.longitude)) : options_.zone;
     numbers.zone = zone;
@@ -237,8 +271,9 @@ std::optional<Message> LineConverter::geoToUtm(const double* v, Row& row, LineWo
     return std::nullopt;
 }
 
-std::optional<Message> LineConverter::utmToGeo(const double* v, Row& row, LineWork& work) {
-    const utmtolatlong::Numbers numbers{v[0], v[1], true, static_cast<double>(options_.zone)};
+std::optional<Message> LineConverter::utmToGeo(const Point& point, Row& row, LineWork& work) {
+    const int zone = options_.zoneField ? point.zone : options_.zone;
+    const utmtolatlong::Numbers numbers{point.easting, point.northing, true, static_cast<double>(zone)};
     const auto outcome =
         options_.explain ? utmtolatlong::calcular(numbers, work.working) : utmtolatlong::calcular(numbers);
     if (const auto* message = std::get_if<Message>(&outcome)) return *message;
@@ -259,7 +294,7 @@ std::optional<Message> LineConverter::utmToGeo(const double* v, Row& row, LineWo
     } else {
         for (const std::string* text : {&r.text1, &r.text2, &r.text3, &r.text7, &r.text8, &r.text9}) row.add(*text);
     }
-    if (outsideItsZone(r.point.longitude, options_.zone)) ++outsideZone_;
+    if (outsideItsZone(r.point.longitude, zone)) ++outsideZone_;
     if (options_.exact) {
         // The latitude and longitude written: cut to whole seconds by
         // default, the values computed with --full or --decimal.
@@ -272,12 +307,12 @@ std::optional<Message> LineConverter::utmToGeo(const double* v, Row& row, LineWo
     return std::nullopt;
 }
 
-std::optional<Message> LineConverter::distance(const double* v, Row& row, LineWork& work) {
+std::optional<Message> LineConverter::distance(const Point& point, Row& row, LineWork& work) {
     calculate::Numbers numbers;
-    if (options_.decimal) {
-        for (std::size_t i = 0; i < 4; ++i) numbers.t[3 * i] = v[i];
-    } else {
-        std::copy(v, v + 12, numbers.t);
+    for (std::size_t i = 0; i < 4; ++i) {
+        numbers.t[3 * i] = point.angles[i].degrees;
+        numbers.t[3 * i + 1] = point.angles[i].minutes;
+        numbers.t[3 * i + 2] = point.angles[i].seconds;
     }
     const auto outcome = options_.explain ? calculate::calcular(numbers, options_.ellipsoid, '.', work.working)
                                           : calculate::calcular(numbers, options_.ellipsoid, '.');
@@ -316,11 +351,247 @@ bool LineConverter::readNumbers(const LineFields& fields, double* v, std::string
     return true;
 }
 
+namespace {
+
+// A number field in a file whose decimal mark may be the comma.
+// A number field; where the input's decimal mark is the comma, a full stop
+// is none (in a Spanish file 1.234 may be a thousand and 234).
+[[nodiscard]] std::optional<double> numberIn(std::string_view field, bool decimalComma) {
+    if (!decimalComma) return strictNumber(field);
+    if (field.find('.') != std::string_view::npos) return std::nullopt;
+    if (field.find(',') == std::string_view::npos) return strictNumber(field);
+    std::string dotted(field);
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    return strictNumber(dotted);
+}
+
+}  // namespace
+
+bool LineConverter::readPoint(const LineFields& fields, Point& point, std::string& why) const {
+    const std::vector<std::size_t>& listed = options_.columns;
+    const char mark = decimalComma_ ? ',' : '.';
+    // A quoted field is read without the blanks inside its quotes.
+    const auto text = [&](std::size_t index) {
+        return fields.quoted(index) ? trimBlanks(fields[index]) : fields[index];
+    };
+    // The k-th field of the point: the k-th listed, or the k-th after the id.
+    const auto fieldOf = [&](std::size_t k) { return listed.empty() ? firstNumber_ + k : listed[k]; };
+    // A trailing separator leaves an empty last field, which is not one
+    // where the line has a field too many without it: in the files the
+    // new reading serves (the options for a surveyor's file, or decimal
+    // commas). Elsewhere the line reads as it always has, and is refused.
+    const bool newReading = options_.append || !listed.empty() || options_.zoneField || decimalComma_;
+    const bool trailingEmpty = newReading && fields.endsWithSeparator() && fields.count() > 1 &&
+                               fields[fields.count() - 1].empty();
+    const std::size_t count = fields.count();
+    const std::size_t available =
+        listed.empty() ? (count > firstNumber_ ? count - firstNumber_ : 0) : listed.size();
+    const auto isAngleText = [&](std::size_t k) {
+        if (k >= available || fieldOf(k) >= fields.count()) return false;
+        const std::string_view field = text(fieldOf(k));
+        return !numberIn(field, decimalComma_) && looksLikeAngleText(field);
+    };
+
+    // What each part of the point takes: an angle one field when written
+    // with its units, else three (one with --decimal); a number one; the
+    // zone one.
+    enum class Slot { AngleText, AngleFields, AngleDecimal, Number, Zone };
+    const std::size_t angles = options_.command == Command::GeoToUtm ? 2 : options_.command == Command::Distance ? 4 : 0;
+    const auto layout = [&](bool withTexts, std::size_t& needed) {
+        std::vector<Slot> slots;
+        needed = 0;
+        for (std::size_t i = 0; i < angles; ++i) {
+            const Slot slot = withTexts && isAngleText(needed) ? Slot::AngleText
+                              : options_.decimal                ? Slot::AngleDecimal
+                                                                : Slot::AngleFields;
+            slots.push_back(slot);
+            needed += slot == Slot::AngleFields ? 3 : 1;
+        }
+        if (options_.command == Command::UtmToGeo) {
+            slots.insert(slots.end(), {Slot::Number, Slot::Number});
+            needed += 2;
+            if (options_.zoneField) {
+                slots.push_back(Slot::Zone);
+                ++needed;
+            }
+        }
+        return slots;
+    };
+    const auto fits = [&](std::size_t needed) {
+        if (!listed.empty()) return listed.size() == needed;
+        return count == firstNumber_ + needed || (trailingEmpty && count == firstNumber_ + needed + 1);
+    };
+    std::size_t needed = 0;
+    std::vector<Slot> slots = layout(true, needed);
+    const bool anyText = std::find(slots.begin(), slots.end(), Slot::AngleText) != slots.end();
+    if (anyText && !fits(needed)) {
+        // Where the fields do not fit angles written with their units, the
+        // line is read as numbers: "24° 30 0 -104 40 0" is six fields, the
+        // first of which is not a number.
+        std::size_t plainNeeded = 0;
+        std::vector<Slot> plain = layout(false, plainNeeded);
+        if (fits(plainNeeded)) {
+            slots = std::move(plain);
+            needed = plainNeeded;
+        }
+    }
+
+    const std::string_view unitsHint = anyText ? " (an angle written with its units is one field)" : "";
+    if (listed.empty()) {
+        if (!fits(needed)) {
+            why = "expected " + std::to_string(firstNumber_ + needed) + " fields, found " +
+                  std::to_string(fields.count());
+            why += unitsHint;
+            return false;
+        }
+    } else {
+        if (listed.size() != needed) {
+            why = "the point needs " + std::to_string(needed) + " fields here, and --columns lists " +
+                  std::to_string(listed.size());
+            why += unitsHint;
+            return false;
+        }
+        const std::size_t last = *std::max_element(listed.begin(), listed.end());
+        if (last >= fields.count()) {
+            why = "expected at least " + std::to_string(last + 1) + " fields, found " + std::to_string(fields.count());
+            return false;
+        }
+    }
+    if (fields.hasOverlongField()) {
+        why = "a field is longer than " + std::to_string(LineFields::maxFieldLength) + " characters";
+        return false;
+    }
+
+    // A field that is not a number; a full stop in it is no mark where the
+    // input's is the comma, and the message says so.
+    const auto notANumber = [&](std::size_t index) {
+        std::string problem = fieldProblem(index, "is not a number", fields[index]);
+        if (decimalComma_ && fields[index].find('.') != std::string_view::npos) {
+            problem += " (this input's decimal mark is the comma)";
+        }
+        return problem;
+    };
+
+    std::size_t k = 0;
+    std::size_t angle = 0;
+    double numbers[2] = {0, 0};
+    std::size_t number = 0;
+    for (const Slot slot : slots) {
+        const std::size_t index = fieldOf(k);
+        const std::string_view field = text(index);
+        switch (slot) {
+            case Slot::AngleText: {
+                std::string problem;
+                const auto read = readAngleText(field, mark, problem);
+                if (!read) {
+                    why = fieldProblem(index, "is not an angle", fields[index]) + " (" +
+                          (problem.empty() ? "" : problem + "; ") + std::string(angleForms) + ")";
+                    return false;
+                }
+                point.angles[angle++] = read->angle;
+                ++k;
+                break;
+            }
+            case Slot::AngleFields: {
+                double dms[3];
+                for (std::size_t part = 0; part < 3; ++part) {
+                    const std::size_t at = fieldOf(k + part);
+                    const auto value = numberIn(text(at), decimalComma_);
+                    if (!value) {
+                        why = notANumber(at);
+                        return false;
+                    }
+                    if (part > 0 && !(*value >= 0 && *value < 60)) {
+                        why = fieldProblem(at, "is out of range", fields[at]) +
+                              " (minutes and seconds are 0 or more and below 60; the sign goes on the degrees)";
+                        return false;
+                    }
+                    dms[part] = *value;
+                }
+                point.angles[angle++] = DmsAngle{dms[0], dms[1], dms[2]};
+                k += 3;
+                break;
+            }
+            case Slot::AngleDecimal:
+            case Slot::Number: {
+                const auto value = numberIn(field, decimalComma_);
+                if (!value) {
+                    why = notANumber(index);
+                    return false;
+                }
+                if (slot == Slot::Number) {
+                    numbers[number++] = *value;
+                } else {
+                    point.angles[angle++] = DmsAngle{*value, 0, 0};
+                }
+                ++k;
+                break;
+            }
+            case Slot::Zone: {
+                std::string problem;
+                const auto zone = readZoneText(field, problem);
+                if (!zone) {
+                    why = fieldProblem(index, "is not a zone", fields[index]) + " (" + problem + ")";
+                    return false;
+                }
+                point.zone = *zone;
+                ++k;
+                break;
+            }
+        }
+    }
+    point.easting = numbers[0];
+    point.northing = numbers[1];
+    return true;
+}
+
+std::vector<std::string> resultColumnNames(const Options& options) {
+    std::vector<std::string> names;
+    switch (options.command) {
+        case Command::GeoToUtm:
+            names = {"Este", "Norte"};
+            if (options.autoZone) names.emplace_back("Zona");
+            if (options.exact) {
+                names.insert(names.end(), {"Este exacto", "Diferencia en Este (m)", "Norte exacto",
+                                           "Diferencia en Norte (m)"});
+            }
+            break;
+        case Command::UtmToGeo:
+            if (options.decimal) {
+                names = {"Latitud", "Longitud"};
+            } else {
+                names = {"Latitud grados",  "Latitud minutos",  "Latitud segundos",
+                         "Longitud grados", "Longitud minutos", "Longitud segundos"};
+            }
+            if (options.exact) {
+                names.insert(names.end(), {"Latitud exacta", "Diferencia en latitud (″)",
+                                           "Diferencia en latitud (m)", "Longitud exacta",
+                                           "Diferencia en longitud (″)", "Diferencia en longitud (m)"});
+            }
+            break;
+        case Command::Distance:
+            names = {"Distancia (km)", "Azimut"};
+            if (options.exact) {
+                names.insert(names.end(), {"Distancia exacta (km)", "Diferencia en distancia (m)",
+                                           "Diferencia en distancia (‰)", "Azimut exacto", "Diferencia en azimut (°)",
+                                           "Diferencia en azimut (″)"});
+            }
+            break;
+    }
+    return names;
+}
+
+void useDecimalComma(std::string& text, std::size_t from) {
+    for (std::size_t i = from + 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '.' && isDigit(text[i - 1]) && isDigit(text[i + 1])) text[i] = ',';
+    }
+}
+
 void LineConverter::writeRefused(const LineFields& fields, std::string& out) const {
     // The point's name rides along where it was read soundly.
     const bool nameReadable = fields.count() > 0 && fields.badlyQuotedField() != 0 &&
                               fields[0].size() < LineFields::maxFieldLength;
-    if (options_.id && nameReadable) {
+    if (options_.id && !options_.append && nameReadable) {
         appendField(out, fields[0], fields.quoted(0));
         out += fields.separator();
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/line_fields.h"
 #include "cli/options.h"
@@ -30,8 +31,13 @@ public:
     // lines, each ending in a newline.
     [[nodiscard]] const std::string& explanation() const { return explanation_; }
 
-    // The output of a refused line: "*", after the point's name with --id.
+    // The output of a refused line: "*", after the point's name with --id
+    // (not with --append, where the whole line comes before it).
     void writeRefused(const LineFields& fields, std::string& out) const;
+
+    // The input's decimal mark from the next line on: a comma reads as one
+    // in numbers, and every number written takes it.
+    void setDecimalComma(bool on) { decimalComma_ = on; }
 
     // How many converted lines lay more than 3° 30′ from their zone's origin
     // meridian, where the Transverse Mercator series loses accuracy.
@@ -40,6 +46,7 @@ public:
 private:
     class Row;
     struct LineWork;
+    struct Point;
 
     // The tool's own checks of the fields as split, before their numbers are
     // read: a comment it could not copy, quoting, the count, the length.
@@ -50,12 +57,19 @@ private:
     // fields are read without the blanks inside their quotes.
     template <bool trim>
     [[nodiscard]] bool readNumbers(const LineFields& fields, double* v, std::string& why) const;
+    // The same numbers in a line's fields as the window's point: from the
+    // numbers read in the usual way, or, where a line needs more, by
+    // readPoint: the fields --columns lists, angles written in one field
+    // with their units, the zone on the line, decimal commas, a trailing
+    // empty field.
+    void pointFromNumbers(const double* v, Point& point) const;
+    [[nodiscard]] bool readPoint(const LineFields& fields, Point& point, std::string& why) const;
     // Each command on the numbers of a line: its results, and with --exact
     // the exact values and differences, appended to the row; with --explain
     // the working kept. The window's message where its tests refuse them.
-    [[nodiscard]] std::optional<Message> geoToUtm(const double* v, Row& row, LineWork& work);
-    [[nodiscard]] std::optional<Message> utmToGeo(const double* v, Row& row, LineWork& work);
-    [[nodiscard]] std::optional<Message> distance(const double* v, Row& row, LineWork& work);
+    [[nodiscard]] std::optional<Message> geoToUtm(const Point& point, Row& row, LineWork& work);
+    [[nodiscard]] std::optional<Message> utmToGeo(const Point& point, Row& row, LineWork& work);
+    [[nodiscard]] std::optional<Message> distance(const Point& point, Row& row, LineWork& work);
 
     const Options& options_;
     // One letter per number field of a point: 'd' degrees, 'm' minutes or
@@ -63,9 +77,18 @@ private:
     std::string_view roles_;
     unsigned minutesOrSeconds_ = 0;  // a bit for each 'm' of roles_
     std::size_t firstNumber_;        // 1 with --id
+    bool decimalComma_ = false;
     long long outsideZone_ = 0;
     std::string explanation_;
 };
+
+// The Spanish names of the columns a line's results take, in their order:
+// the results, then --exact's.
+[[nodiscard]] std::vector<std::string> resultColumnNames(const Options& options);
+
+// Writes the decimal mark of the numbers in text[from..] as a comma: each
+// full stop between two digits.
+void useDecimalComma(std::string& text, std::size_t from);
 
 // Appends a field's text for a message: in double quotes, with quotes,
 // backslashes and control bytes escaped, cut after 64 bytes.

@@ -17,6 +17,7 @@ void LineFields::clear() {
     separator_ = ' ';
     overlong_ = false;
     overindentedComment_ = false;
+    endsWithSeparator_ = false;
 }
 
 void LineFields::appendCopy(std::string_view bytes) {
@@ -124,32 +125,7 @@ void LineSplitter::feed(std::string_view bytes, LineSink& sink) {
     while (p != end) {
         const char c = *p;
         if (isFieldByte(c)) {
-            // The bytes of a field are taken as one run, not one by one.
-            const State state = state_;
-            State next = State::InField;
-            if (state != State::AfterBlanks) [[unlikely]] {
-                if (state == State::AfterComma) {
-                    next = State::CsvInField;
-                } else if (state != State::LineStart) {
-                    const char* const runEnd = fieldRunEnd(p, end);
-                    takeMoreOfField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
-                    p = runEnd;
-                    continue;
-                } else if (c == '#') {
-                    // A comment.
-                    startComment(sink);
-                    p = rareStates(p, end, sink);
-                    continue;
-                } else {
-                    lineBegin_ = p;
-                }
-            }
-            // A field starts.
-            const char* const runEnd = fieldRunEnd(p, end);
-            lineHasBytes_ = true;
-            state_ = next;
-            line_.beginField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
-            p = runEnd;
+            p = takeFieldRun(p, fieldRunEnd(p, end), end, sink);
             continue;
         }
         // Most frequent first. The blanks and the separators are looked up
@@ -161,6 +137,11 @@ void LineSplitter::feed(std::string_view bytes, LineSink& sink) {
         } else if (c == '\n') {
             endLine(sink);
         } else if (separatorBytes[static_cast<unsigned char>(c)]) {
+            if (c == ',' && decimalComma_) {
+                // A decimal mark: the comma and the digits after it.
+                p = takeFieldRun(p, fieldRunEnd(p + 1, end), end, sink);
+                continue;
+            }
             takeSeparator(c, p);
         } else if (c == '"') {
             takeQuote(p);
@@ -176,6 +157,31 @@ void LineSplitter::feed(std::string_view bytes, LineSink& sink) {
     // The bytes go away after this call; a line that goes on in the next
     // ones keeps its own copy.
     if (lineHasBytes_) keepLine(end);
+}
+
+const char* LineSplitter::takeFieldRun(const char* p, const char* runEnd, const char* end, LineSink& sink) {
+    // The bytes of a field are taken as one run, not one by one.
+    const State state = state_;
+    State next = State::InField;
+    if (state != State::AfterBlanks) [[unlikely]] {
+        if (state == State::AfterComma) {
+            next = State::CsvInField;
+        } else if (state != State::LineStart) {
+            takeMoreOfField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
+            return runEnd;
+        } else if (*p == '#') {
+            // A comment.
+            startComment(sink);
+            return rareStates(p, end, sink);
+        } else {
+            lineBegin_ = p;
+        }
+    }
+    // A field starts.
+    lineHasBytes_ = true;
+    state_ = next;
+    line_.beginField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
+    return runEnd;
 }
 
 void LineSplitter::finish(LineSink& sink) {
@@ -382,7 +388,7 @@ void LineSplitter::takeQuote(const char* at) {
     // here the field has not started yet.
     if (state_ == State::LineStart) lineBegin_ = at;
     line_.beginField();
-    if (line_.count_ <= LineFields::maxFields) line_.quoted_ |= 1U << (line_.count_ - 1);
+    if (line_.count_ <= LineFields::maxFields) line_.quoted_ |= std::uint64_t{1} << (line_.count_ - 1);
     state_ = State::InQuotes;
 }
 
@@ -431,7 +437,10 @@ void LineSplitter::keepLine(const char* end) {
 void LineSplitter::closeLine() {
     // A separator at the end of the line closes an empty last field; a quote
     // still open leaves its field badly quoted.
-    if (state_ == State::AfterComma) line_.beginField();
+    if (state_ == State::AfterComma) {
+        line_.beginField();
+        line_.endsWithSeparator_ = true;
+    }
     if (state_ == State::InQuotes) line_.markBadlyQuoted();
 }
 

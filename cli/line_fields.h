@@ -18,10 +18,14 @@
 // Some lines are not split but copied through as they are, in pieces, without
 // their line end: a line whose first byte that is not a blank is '#' (a
 // comment), and the next line after copyNextLine() (a header).
+//
+// In a file with decimal commas (setDecimalComma), a comma is a byte of its
+// field, never a separator: semicolons, or else blanks and tabs, separate.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,7 +41,9 @@ namespace tirasol::cli {
 // copied into own storage.
 class LineFields {
 public:
-    static constexpr std::size_t maxFields = 13;  // a distance line with its identifier
+    // A distance line with its identifier takes 13; a survey file with
+    // further columns, read with --columns, more.
+    static constexpr std::size_t maxFields = 64;
     static constexpr std::size_t maxFieldLength = 4096;
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
 
@@ -46,6 +52,8 @@ public:
     // The text of a field, without its quotes when it was quoted.
     [[nodiscard]] std::string_view operator[](std::size_t i) const { return views_[i]; }
     [[nodiscard]] bool quoted(std::size_t i) const { return i < maxFields && ((quoted_ >> i) & 1U) != 0; }
+    // Whether the line ends in a separator (an empty last field after it).
+    [[nodiscard]] bool endsWithSeparator() const { return endsWithSeparator_; }
     [[nodiscard]] bool anyQuoted() const { return quoted_ != 0; }
     // The first badly quoted field (counted from 0), or `none`.
     [[nodiscard]] std::size_t badlyQuotedField() const { return badlyQuoted_; }
@@ -99,12 +107,13 @@ private:
     std::array<std::string_view, maxFields> views_;
     std::array<std::string, maxFields> owned_;  // used where ownsField_ is set
     std::array<bool, maxFields> ownsField_{};
-    unsigned quoted_ = 0;  // a bit for each quoted field
+    std::uint64_t quoted_ = 0;  // a bit for each quoted field
     std::size_t count_ = 0;
     std::size_t badlyQuoted_ = none;
     char separator_ = ' ';
     bool overlong_ = false;
     bool overindentedComment_ = false;
+    bool endsWithSeparator_ = false;
 };
 
 // Where a LineSplitter hands what it splits, for every line completed by an
@@ -128,6 +137,9 @@ public:
         state_ = State::Copying;
         lineHasBytes_ = false;
     }
+
+    // From the next line on, a comma is a decimal mark, a byte of its field.
+    void setDecimalComma(bool on) { decimalComma_ = on; }
 
     void feed(std::string_view bytes, LineSink& sink);
 
@@ -168,6 +180,10 @@ private:
     // A '#' before any field: the line is a comment, copied from its
     // indentation on; the '#' itself is copied next, in copy mode.
     void startComment(LineSink& sink);
+    // The bytes of a field from p to runEnd: a new field, or more of the
+    // one in hand (or, at '#' before any field, a comment, handled as far as
+    // the bytes go). Returns where splitting goes on.
+    const char* takeFieldRun(const char* p, const char* runEnd, const char* end, LineSink& sink);
     void takeBlank(char c, const char* at);
     void takeSeparator(char c, const char* at);
     void takeQuote(const char* at);
@@ -194,6 +210,7 @@ private:
     bool pendingCarriageReturn_ = false;
     bool lineHasBytes_ = false;
     bool indentationOverlong_ = false;
+    bool decimalComma_ = false;
 
     // The line has a comma or semicolon outside quotes: blanks no longer
     // separate. Until its first one, the line's bytes from its first field on

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "cli/line_fields.h"
 #include "core/version.h"
 #include "exact/reference.h"
 
@@ -31,8 +32,22 @@ constexpr std::array<CommandRow, 3> commandTable{{
      "when there is none)"},
 }};
 
-enum class OptionId { Zone, Ellipsoid, Full, Decimal, Id, Header, Explain, Exact, Help, Version };
-constexpr std::size_t optionCount = 10;
+enum class OptionId {
+    Zone,
+    Ellipsoid,
+    Full,
+    Decimal,
+    Id,
+    Columns,
+    Append,
+    DecimalComma,
+    Header,
+    Explain,
+    Exact,
+    Help,
+    Version
+};
+constexpr std::size_t optionCount = 13;
 
 // One row per option: how it is spelled, whether it takes a value, which
 // commands take it, and its help. The parser and --help read only this.
@@ -48,7 +63,8 @@ struct OptionRow {
 constexpr std::array<OptionRow, optionCount> optionTable{{
     {OptionId::Zone, 'z', "zone", "Z", bit(Command::GeoToUtm) | bit(Command::UtmToGeo),
      "the UTM zone, 10 to 18 (required); geo2utm also takes \"auto\": the zone nearest each point, "
-     "written as a last column"},
+     "written as a last column; utm2geo also takes \"field\": the zone from each line, in the field after the "
+     "easting and northing (the last one listed with --columns), as 13 or with its latitude band, 13Q"},
     {OptionId::Ellipsoid, '\0', "ellipsoid", "E", bit(Command::Distance),
      "wgs84 or grs80 (WGS84 / GRS80, the default), or clarke1866; in capitals or not"},
     {OptionId::Full, '\0', "full", "", bit(Command::GeoToUtm) | bit(Command::UtmToGeo),
@@ -60,7 +76,18 @@ constexpr std::array<OptionRow, optionCount> optionTable{{
      "--full)"},
     {OptionId::Id, '\0', "id", "", everyCommand,
      "the first field of each line names the point; it is written first"},
-    {OptionId::Header, '\0', "header", "", everyCommand, "copy the first line of each input through as it is"},
+    {OptionId::Columns, '\0', "columns", "LIST", everyCommand,
+     "the fields that hold the point, counted from 1, in order: 2-7, or 3,4,5,7,8,9; a line may have other "
+     "fields too (with --id the name is field 1)"},
+    {OptionId::Append, '\0', "append", "", everyCommand,
+     "write each input line as it was, with the results added as further fields in its own separator (a "
+     "refused line gets *), and its own line end"},
+    {OptionId::DecimalComma, '\0', "decimal-comma", "", everyCommand,
+     "a comma is the decimal mark, in the input and in every number written, from the first line on (without "
+     "it, from the first line separated by semicolons or tabs where a comma stands inside a number)"},
+    {OptionId::Header, '\0', "header", "", everyCommand,
+     "the first line of each input names the columns: the results' columns are named in Spanish after it "
+     "with --append, and in its place otherwise (after the first field's name with --id)"},
     {OptionId::Explain, '\0', "explain", "", everyCommand,
      "after each converted line, its working as lines indented by a tab, with tabs between name, formula, value and equation, from the "
      "numbers read to the values written, each value as the program holds it (17 significant digits, 9 for "
@@ -88,15 +115,21 @@ constexpr std::string_view helpTail =
     "Fields in double quotes as spreadsheets write them, CR LF line ends and a\n"
     "UTF-8 byte-order mark are read. Each field is a number: 24, -104, 30.5,\n"
     "3e2; minutes and seconds are 0 or more and below 60, the sign goes on the\n"
-    "degrees. A blank line, and a line that starts with #, are copied as they\n"
-    "are.\n"
+    "degrees. An angle may also be one field with its units, without blanks:\n"
+    "24°30'15.2\", 24º30′15.2″, 24:30:15.2, 24d30m15.2s, -104°40', with N or\n"
+    "W after it (W makes it negative). In a file separated by semicolons or\n"
+    "tabs, a comma inside a number is its decimal mark (15,25). A blank line,\n"
+    "and a line that starts with #, are copied as they are.\n"
     "\n"
     "Output: one line on standard output for each input line: the results,\n"
-    "separated as the line's fields were, or * for a line refused. The reason\n"
+    "separated as the line's fields were, or * for a line refused; with a\n"
+    "decimal comma in the input, every number written takes it. The reason\n"
     "for each refusal goes to standard error as \"line N: reason\", or\n"
-    "\"FILE:N: reason\" when files are named; so does a note at the end on the\n"
-    "points more than 3 degrees 30 minutes from their zone's origin meridian,\n"
-    "where the series loses accuracy.\n"
+    "\"FILE:N: reason\" when files are named; so does a note on each of the\n"
+    "first ten lines more than 3 degrees 30 minutes from their zone's origin\n"
+    "meridian, where the series loses accuracy, and one at the end with their\n"
+    "count. A file that starts with a byte-order mark gives output that\n"
+    "starts with one.\n"
     "\n"
     "Exit status: 0 every line converted, 1 some line refused, 2 usage error,\n"
     "3 an input could not be read or the output could not be written.\n";
@@ -163,12 +196,51 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
     out += '\n';
 }
 
+// A field number of --columns: 1 to the most fields a line keeps.
+[[nodiscard]] std::optional<std::size_t> columnNumber(std::string_view text) {
+    std::size_t number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || number > LineFields::maxFields) return std::nullopt;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (text.empty() || number < 1 || number > LineFields::maxFields) return std::nullopt;
+    return number;
+}
+
+// "2-7", "3,4,5,7,8,9", "1,3-5": the fields in the order given, from 0.
+[[nodiscard]] bool readColumns(std::string_view value, std::vector<std::size_t>& columns, std::string& problem) {
+    const auto wrong = [&] {
+        problem = "the columns must be field numbers from 1 to " + std::to_string(LineFields::maxFields) +
+                  ", each once, as 2-7 or 3,4,5,7,8,9, not '" + std::string(value) + "'";
+        return false;
+    };
+    std::string_view rest = value;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        const std::size_t dash = item.find('-');
+        const auto first = columnNumber(item.substr(0, dash));
+        const auto last = dash == std::string_view::npos ? first : columnNumber(item.substr(dash + 1));
+        if (!first || !last || *last < *first) return wrong();
+        for (std::size_t n = *first; n <= *last; ++n) {
+            if (std::find(columns.begin(), columns.end(), n - 1) != columns.end()) return wrong();
+            columns.push_back(n - 1);
+        }
+        if (comma == std::string_view::npos) return true;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
 // "the zone must be ..., not '9'": a value problem of an option.
 [[nodiscard]] bool readValue(const OptionRow& row, std::string_view value, Options& options, std::string& problem) {
     switch (row.id) {
         case OptionId::Zone:
             if (equalIgnoringCase(value, "auto")) {
                 options.autoZone = true;
+                return true;
+            }
+            if (equalIgnoringCase(value, "field")) {
+                options.zoneField = true;
                 return true;
             }
             if (value.size() == 2 && value[0] == '1' && value[1] >= '0' && value[1] <= '8') {
@@ -191,6 +263,9 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
         case OptionId::Full: options.full = true; return true;
         case OptionId::Decimal: options.decimal = true; return true;
         case OptionId::Id: options.id = true; return true;
+        case OptionId::Columns: return readColumns(value, options.columns, problem);
+        case OptionId::Append: options.append = true; return true;
+        case OptionId::DecimalComma: options.decimalComma = true; return true;
         case OptionId::Header: options.header = true; return true;
         case OptionId::Explain: options.explain = true; return true;
         case OptionId::Exact:
@@ -307,6 +382,14 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
     }
     if (options.autoZone && options.command != Command::GeoToUtm) {
         problem = "--zone auto applies only to geo2utm";
+        return std::nullopt;
+    }
+    if (options.zoneField && options.command != Command::UtmToGeo) {
+        problem = "--zone field applies only to utm2geo";
+        return std::nullopt;
+    }
+    if (options.id && std::find(options.columns.begin(), options.columns.end(), 0) != options.columns.end()) {
+        problem = "with --id field 1 names the point: --columns cannot list it";
         return std::nullopt;
     }
     return parsed;

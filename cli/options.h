@@ -2,6 +2,7 @@
 // parser that reads argv through them, and the help text written from them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +16,18 @@ enum class Command { GeoToUtm, UtmToGeo, Distance };
 
 struct Options {
     Command command = Command::GeoToUtm;
-    int zone = 0;           // 10 to 18; 0 with autoZone
+    int zone = 0;           // 10 to 18; 0 with autoZone or zoneField
     bool autoZone = false;  // geo2utm: the zone nearest each point, written last
+    bool zoneField = false; // utm2geo: the zone read from each line, after the easting and northing
     bool full = false;      // geo2utm: unrounded single-precision values; utm2geo: seconds to four decimals
     bool decimal = false;   // latitudes and longitudes as decimal degrees
     bool id = false;        // the first field names the point and is written first
     bool header = false;    // the first line of each input is copied through
     bool explain = false;   // the working of each converted line after it
     bool exact = false;     // the exact values and the differences as further columns
+    std::vector<std::size_t> columns;  // the fields holding the point, counted from 0; empty: all after the id
+    bool append = false;        // each input line written as it was, the results added after it
+    bool decimalComma = false;  // a comma is the decimal mark from the first line on
     Ellipsoid ellipsoid = wgs84Grs80;
     std::vector<std::string> inputs;  // file names, "-" for standard input; none: standard input
 };

@@ -21,50 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using tirasol::testing::check;
 using tirasol::testing::CliRun;
-using tirasol::testing::quoted;
-using tirasol::testing::readFile;
-
-// Runs the tool in a fresh folder holding `files`, so that file arguments are
-// named as a user names them.
-CliRun runIn(const std::vector<std::string>& args, const std::string& input,
-          const std::map<std::string, std::string>& files = {}) {
-    const fs::path dir = fs::temp_directory_path() / ("tirasol-cli-contract-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "work");
-    for (const auto& [name, content] : files) std::ofstream(dir / "work" / name, std::ios::binary) << content;
-    std::ofstream(dir / "in", std::ios::binary) << input;
-    std::string command = "cd " + quoted((dir / "work").string()) + " && " + quoted(TIRASOL_CLI_PATH);
-    for (const auto& arg : args) command += " " + quoted(arg);
-    command += " < ../in > ../out 2> ../err";
-    const int raw = std::system(command.c_str());
-    CliRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(dir / "out");
-    run.err = readFile(dir / "err");
-    fs::remove_all(dir);
-    return run;
-}
-
-struct Case {
-    const char* why;
-    std::vector<std::string> args;
-    std::string input;  // standard input
-    std::string out;
-    std::string err;
-    int status;
-    std::map<std::string, std::string> files = {};
-};
-
-void check(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        const CliRun run = runIn(c.args, c.input, c.files);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_EQ(run.status, c.status);
-    }
-}
+using tirasol::testing::runIn;
 
 const std::vector<std::string> geo = {"geo2utm", "--zone", "13"};
 const std::string point = "24 30 0 -104 40 0";
@@ -167,18 +126,20 @@ TEST(CliContract, CommentsBlankLinesAndHeadersKeepTheirPlace) {
         {"comments and blank lines copied as they are", geo,
          "# survey 3, \"north\"\r\n" + point + "\n\n  \t# indented\n" + point + " # not a comment\n",
          "# survey 3, \"north\"\n" + utm + "\n\n  \t# indented\n*\n", "line 5: expected 6 fields, found 10\n", 1},
-        {"a header copied for each input", {"geo2utm", "--zone", "13", "--header", "h.csv", "-"},
-         "lat,lon\n" + point + "\n", "name,lat\n" + utm + "\nlat,lon\n" + utm + "\n", "", 0,
-         {{"h.csv", "name,lat\n" + point + "\n"}}},
+        {"each input's header becomes the results' names, in its separator",
+         {"geo2utm", "--zone", "13", "--header", "h.csv", "-"}, "lat;lon\n" + point + "\n",
+         "Este,Norte\n" + utm + "\nEste;Norte\n" + utm + "\n", "", 0, {{"h.csv", "name,lat\n" + point + "\n"}}},
         {"a header that is not text", {"geo2utm", "--zone", "13", "--header"}, "\xff\x01 x\n" + point + "\n",
-         "\xff\x01 x\n" + utm + "\n", "", 0},
+         "Este Norte\n" + utm + "\n", "", 0},
         {"without --header the first line is a point", geo, "lat,lon\n" + point + "\n", "*\n" + utm + "\n",
          "line 1: expected 6 fields, found 2\n", 1},
-        {"a byte-order mark skipped", {"geo2utm", "--zone", "13", "m.txt"}, "", utm + "\n", "", 0,
-         {{"m.txt", bom + point + "\n"}}},
+        {"a byte-order mark starts the output too, once", {"geo2utm", "--zone", "13", "m.txt", "m.txt"}, "",
+         bom + utm + "\n" + utm + "\n", "", 0, {{"m.txt", bom + point + "\n"}}},
+        {"only the first input's mark counts", {"geo2utm", "--zone", "13", "-", "m.txt"}, point + "\n",
+         utm + "\n" + utm + "\n", "", 0, {{"m.txt", bom + point + "\n"}}},
         {"a byte-order mark before a header", {"geo2utm", "--zone", "13", "--header", "m.txt"}, "",
-         "lat\n" + utm + "\n", "", 0, {{"m.txt", bom + "lat\n" + point + "\n"}}},
-        {"a byte-order mark alone", geo, bom, "", "", 0},
+         bom + "Este Norte\n" + utm + "\n", "", 0, {{"m.txt", bom + "lat\n" + point + "\n"}}},
+        {"a byte-order mark alone", geo, bom, bom, "", 0},
         {"the start of a mark is no mark", geo, "\xEF\xBB", "*\n", "line 1: expected 6 fields, found 1\n", 1},
         {"a mark later in the input is a byte of a field", geo, point + "\n" + bom + point + "\n", utm + "\n*\n",
          "line 2: field 1 is not a number: \"" + bom + "24\"\n", 1},
@@ -214,17 +175,39 @@ TEST(CliContract, ZonePickedForEachPointAndPointsOutsideTheirZone) {
     const std::vector<std::string> autoZone = {"geo2utm", "--zone", "auto"};
     const std::string note = "tirasol-cli: note: ";
     const std::string noteEnd = " more than 3° 30′ from the origin meridian of its zone, where the series loses accuracy\n";
+    const auto named = [](int line) {
+        return "line " + std::to_string(line) +
+               ": note: more than 3° 30′ from the origin meridian of its zone, where the series loses accuracy\n";
+    };
+    std::string twelveFar;
+    std::string twelveNamed;
+    std::string twelveOut;
+    for (int line = 1; line <= 13; ++line) {
+        twelveFar += line == 5 ? point + "\n" : "24 30 0 -130 0 0\n";
+        twelveOut += line == 5 ? utm + " 13\n" : "-210378.87 2727485.75 10\n";
+        if (line != 5 && line <= 11) twelveNamed += named(line);
+    }
     check({
         {"the nearest zone, written last", autoZone, point + "\n24 30 0 -99 30 0\n",
          utm + " 13\n" + "449341.59 2709521.5 14\n", "", 0},
         {"on a boundary the eastern zone", autoZone, "24 30 0 -102 0 0\n", "195960.25 2712732.75 14\n", "", 0},
         {"in the line's separator", autoZone, "24,30,0,-104,40,0\n", "533772.13,2709470.75,13\n", "", 0},
         {"beyond zone 10: zone 10, and the note", autoZone, "24 30 0 -130 0 0\n",
-         "-210378.87 2727485.75 10\n", note + "1 line lay" + noteEnd, 0},
+         "-210378.87 2727485.75 10\n", named(1) + note + "1 line lay" + noteEnd, 0},
         {"a point far from the zone given", {"geo2utm", "--zone", "12"}, point + "\n" + point + "\n",
-         "1142532 2724197\n1142532 2724197\n", note + "2 lines lay" + noteEnd, 0},
+         "1142532 2724197\n1142532 2724197\n", named(1) + named(2) + note + "2 lines lay" + noteEnd, 0},
         {"a UTM point far from its origin meridian", {"utm2geo", "--zone", "13"}, "100000 2709470.75\n",
-         "24 26 55 -108 56 39\n", note + "1 line lay" + noteEnd, 0},
+         "24 26 55 -108 56 39\n", named(1) + note + "1 line lay" + noteEnd, 0},
+        {"the first ten named, then the count", autoZone, twelveFar, twelveOut,
+         twelveNamed + note + "12 lines lay" + noteEnd.substr(0, noteEnd.size() - 1) + " (the first 10 named above)\n",
+         0},
+        {"named by file and line", {"geo2utm", "--zone", "12", "-", "far.txt"}, point + "\n",
+         "1142532 2724197\n1142532 2724197\n",
+         "(standard input):1: note: more than 3° 30′ from the origin meridian of its zone, where the series loses "
+         "accuracy\nfar.txt:1: note: more than 3° 30′ from the origin meridian of its zone, where the series loses "
+         "accuracy\n" +
+             note + "2 lines lay" + noteEnd,
+         0, {{"far.txt", point + "\n"}}},
         {"3° 30′ from the origin meridian is still inside", {"geo2utm", "--zone", "13"}, "24 30 0 -101 30 0\n",
          "854751.75 2713927\n", "", 0},
         {"refused lines are not counted", {"geo2utm", "--zone", "12"}, "24 30 0 W104 40 0\n", "*\n",
@@ -364,11 +347,13 @@ TEST(CliContract, ASpreadsheetExportConvertsEndToEnd) {
                           {{"estaciones.csv", file}});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "estaciones.csv:5: field 2 is not a number: \"\"\n");
-    std::istringstream lines(run.out);
+    // The mark stays, so that the spreadsheet reads the accents.
+    ASSERT_TRUE(run.out.starts_with("\xEF\xBB\xBF"));
+    std::istringstream lines(run.out.substr(3));
     std::vector<std::vector<std::string>> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(csvFields(line));
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"Estación", "Lat g", "Lat m", "Lat s", "Lon g", "Lon m", "Lon s"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Estación", "Este", "Norte", "Zona"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"Durango 1", "533772.13", "2709470.75", "13"}));
     EXPECT_EQ(rows[2][0], "Mazatlán, faro");
     EXPECT_EQ(rows[2][3], "13");

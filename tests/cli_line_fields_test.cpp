@@ -44,9 +44,11 @@ struct Recorder final : LineSink {
     }
 };
 
-std::vector<std::string> split(const std::string& input, std::size_t piece, bool header = false) {
+std::vector<std::string> split(const std::string& input, std::size_t piece, bool header = false,
+                               bool decimalComma = false) {
     Recorder recorder;
     LineSplitter splitter;
+    splitter.setDecimalComma(decimalComma);
     if (header) splitter.copyNextLine();
     if (piece == 0) {
         splitter.feed(input, recorder);
@@ -154,7 +156,8 @@ TEST(LineSplitter, QuotesSeparatorsAndCopiedLines) {
         {"blank-split fields with a quoted one, then a comma", "\"P\" x,1\n", {"2:\"P\" x|1@,!quote 0"}},
         {"many words before the first comma", "a b c d e f g h i j k l m n o,1\n", {"2:a b c d e f g h i j k l m n o|1@,"}},
         {"blanks before the line's end in CSV", "1,2  \n", {"2:1|2@,"}},
-        {"blanks inside a field past the thirteenth", std::string(35, ',') + "a b\n", {"36:||||||||||||@,"}},
+        {"blanks inside a field past the sixty-fourth", std::string(70, ',') + "a b\n",
+         {"71:" + std::string(63, '|') + "@,"}},
         {"semicolons", "1;2\n", {"2:1|2@;"}},
         // Quotes, as spreadsheets write CSV.
         {"quoted field with blanks and a comma", "\"P 1, a\",24\n", {"2:<P 1, a>|24@,"}},
@@ -182,6 +185,23 @@ TEST(LineSplitter, QuotesSeparatorsAndCopiedLines) {
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.why);
         for (const std::size_t piece : {0, 1, 2, 3, 5}) EXPECT_EQ(split(c.input, piece), c.lines) << piece;
+    }
+}
+
+TEST(LineSplitter, WithDecimalCommasACommaIsAByteOfItsField) {
+    const SplitCase cases[] = {
+        {"semicolons", "P1;24;30;15,25;-104\r\n", {"5:P1|24|30|15,25|-104@;"}},
+        {"tabs", "24\t30,5\t0\n", {"3:24|30,5|0@\t"}},
+        {"blanks", "24 30,5  0\n", {"3:24|30,5|0"}},
+        {"a trailing semicolon", "1,5;\n", {"2:1,5|@;"}},
+        {"a quoted field", "\"Cerro, El\";2,5\n", {"2:<Cerro, El>|2,5@;"}},
+        {"a comma in a long field, and at the start and end of one",
+         std::string(20, '7') + "," + std::string(20, '8') + ";,1;1,\n",
+         {"3:" + std::string(20, '7') + "," + std::string(20, '8') + "|,1|1,@;"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const std::size_t piece : {0, 1, 2, 3, 5}) EXPECT_EQ(split(c.input, piece, false, true), c.lines) << piece;
     }
 }
 
@@ -252,12 +272,16 @@ TEST(LineSplitter, BlanksInACommaSeparatedLineCrossPieces) {
     }
 }
 
-TEST(LineSplitter, CountsEveryFieldButKeepsThirteen) {
+TEST(LineSplitter, CountsEveryFieldButKeepsSixtyFour) {
     std::string input;
-    for (int i = 0; i < 20; ++i) input += std::to_string(i) + " ";
+    std::string kept;
+    for (std::size_t i = 0; i < 70; ++i) {
+        input += std::to_string(i) + " ";
+        if (i < LineFields::maxFields) kept += (i == 0 ? "" : "|") + std::to_string(i);
+    }
     const auto lines = split(input + "\n", 0);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "20:0|1|2|3|4|5|6|7|8|9|10|11|12");
+    EXPECT_EQ(lines[0], "70:" + kept);
 }
 
 TEST(LineSplitter, MarksAnOverlongFieldWithoutKeepingIt) {

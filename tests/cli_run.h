@@ -1,11 +1,19 @@
 // What the tests that run tirasol-cli as a process share: its captured result,
-// and the quoting of its arguments for the shell.
+// the quoting of its arguments for the shell, and a run in a folder of its
+// own checked against a table of cases.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tirasol::testing {
 
@@ -28,5 +36,49 @@ inline std::string quoted(const std::string& arg) {
     for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
+
+#ifdef TIRASOL_CLI_PATH
+// Runs the tool in a fresh folder holding `files`, so that file arguments are
+// named as a user names them.
+inline CliRun runIn(const std::vector<std::string>& args, const std::string& input,
+                    const std::map<std::string, std::string>& files = {}) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tirasol-cli-contract-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "work");
+    for (const auto& [name, content] : files) std::ofstream(dir / "work" / name, std::ios::binary) << content;
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    std::string command = "cd " + quoted((dir / "work").string()) + " && " + quoted(TIRASOL_CLI_PATH);
+    for (const auto& arg : args) command += " " + quoted(arg);
+    command += " < ../in > ../out 2> ../err";
+    const int raw = std::system(command.c_str());
+    CliRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = readFile(dir / "out");
+    run.err = readFile(dir / "err");
+    fs::remove_all(dir);
+    return run;
+}
+
+struct Case {
+    const char* why;
+    std::vector<std::string> args;
+    std::string input;  // standard input
+    std::string out;
+    std::string err;
+    int status;
+    std::map<std::string, std::string> files = {};
+};
+
+inline void check(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const CliRun run = runIn(c.args, c.input, c.files);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.status, c.status);
+    }
+}
+#endif
 
 }  // namespace tirasol::testing
