@@ -118,7 +118,12 @@ std::optional<AngleText> readAngleText(std::string_view field, char decimalMark,
         const MarkAt mark = markAt(text);
         text.remove_prefix(mark.size);
         if (part.fraction && !text.empty()) {
-            why = "only the last of degrees, minutes and seconds may have decimals";
+            // A further part after decimals; anything else is no angle.
+            if (isDigit(text.front())) {
+                why = "only the last of degrees, minutes and seconds may have decimals";
+            } else {
+                why.clear();
+            }
             return std::nullopt;
         }
         // Each part is what its mark says, or the one after the previous.

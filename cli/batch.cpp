@@ -89,6 +89,9 @@ void eachField(std::string_view line, std::string_view separators, Take take) {
 // whose commas are all in such numbers'.
 [[nodiscard]] bool showsDecimalComma(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    // A comment shows nothing: its text is the surveyor's, not the data's.
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos && line[first] == '#') return false;
     bool shown = false;
     if (hasSemicolon(line)) {
         eachField(line, ";", [&](std::string_view field) { shown = shown || isDecimalCommaField(field); });

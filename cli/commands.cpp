@@ -353,7 +353,6 @@ bool LineConverter::readNumbers(const LineFields& fields, double* v, std::string
 
 namespace {
 
-// A number field in a file whose decimal mark may be the comma.
 // A number field; where the input's decimal mark is the comma, a full stop
 // is none (in a Spanish file 1.234 may be a thousand and 234).
 [[nodiscard]] std::optional<double> numberIn(std::string_view field, bool decimalComma) {
@@ -382,7 +381,7 @@ bool LineConverter::readPoint(const LineFields& fields, Point& point, std::strin
     // commas). Elsewhere the line reads as it always has, and is refused.
     const bool newReading = options_.append || !listed.empty() || options_.zoneField || decimalComma_;
     const bool trailingEmpty = newReading && fields.endsWithSeparator() && fields.count() > 1 &&
-                               fields[fields.count() - 1].empty();
+                               fields.count() <= LineFields::maxFields && fields[fields.count() - 1].empty();
     const std::size_t count = fields.count();
     const std::size_t available =
         listed.empty() ? (count > firstNumber_ ? count - firstNumber_ : 0) : listed.size();
@@ -486,6 +485,15 @@ bool LineConverter::readPoint(const LineFields& fields, Point& point, std::strin
                 if (!read) {
                     why = fieldProblem(index, "is not an angle", fields[index]) + " (" +
                           (problem.empty() ? "" : problem + "; ") + std::string(angleForms) + ")";
+                    return false;
+                }
+                // Latitudes and longitudes alternate: N and S go with the
+                // one, E and W with the other.
+                const bool latitude = angle % 2 == 0;
+                const char h = read->hemisphere;
+                if ((latitude && (h == 'E' || h == 'W')) || (!latitude && (h == 'N' || h == 'S'))) {
+                    why = fieldProblem(index, "is not an angle", fields[index]) + " (" +
+                          (latitude ? "a latitude takes N, not " : "a longitude takes W, not ") + h + ")";
                     return false;
                 }
                 point.angles[angle++] = read->angle;

@@ -12,8 +12,13 @@
 // So "#" is zone 13 and "3" zone 13 with the flag. With bit 6 set, a second byte adds
 // --id (bit 0), --header (1), --decimal (2), --zone auto (3, geo2utm), two
 // inputs (4: a file and standard input, split where the third byte says) and
-// the size of the pieces fed (bits 5 to 7: 2^n bytes, 0 whole). The rest of
-// the input is the text.
+// the size of the pieces fed (bits 5 to 7: 2^n bytes, 0 whole). With bit 7
+// of the first byte set, one byte more picks the options for survey files:
+// --append (bit 0), --decimal-comma (1), --zone field (2, utm2geo), and
+// --columns (3) as a range of the fields the point needs that starts at field
+// 1 + (bits 4 to 5) (after the name with --id), or at the same fields listed
+// backwards (6), so that the point's fields are read from anywhere. The rest
+// of the input is the text.
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +28,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/commands.h"
 #include "cli/line_fields.h"
 #include "core/text_to_number.h"
 #include "fuzz/check.h"
@@ -134,17 +140,18 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 
 // The input's lines as the tool sees them: a byte-order mark at the start
 // dropped, a last line without LF counted unless it is a lone CR, a CR before
-// an LF dropped.
-std::vector<std::string_view> inputLines(std::string_view input) {
+// an LF dropped (and whether there was one).
+std::vector<std::pair<std::string_view, bool>> inputLines(std::string_view input) {
     if (input.starts_with("\xEF\xBB\xBF")) input.remove_prefix(3);
-    std::vector<std::string_view> lines;
+    std::vector<std::pair<std::string_view, bool>> lines;
     while (!input.empty()) {
         const std::size_t lf = input.find('\n');
         std::string_view line = input.substr(0, lf);
         input.remove_prefix(lf == std::string_view::npos ? input.size() : lf + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
+        const bool carriageReturn = line.ends_with('\r');
+        if (carriageReturn) line.remove_suffix(1);
         if (lf == std::string_view::npos && line.empty()) break;  // a lone CR at the end
-        lines.push_back(line);
+        lines.emplace_back(line, carriageReturn);
     }
     return lines;
 }
@@ -167,6 +174,34 @@ std::vector<std::string_view> resultFields(std::string_view out, std::size_t cou
     return parts;
 }
 
+// Whether the last `count` of a line's results, as resultFields splits them
+// for decimal mark `mark`, are made of a number's bytes only: the look that
+// tells a result written with a decimal comma from one with a full stop,
+// before the strict checks.
+bool resultsInMark(std::string_view out, std::size_t count, char mark) {
+    const std::string numberBytes = std::string("0123456789-+E") + mark;
+    const std::size_t last = out.find_last_not_of(numberBytes);
+    const char separator = last == std::string_view::npos ? ' ' : out[last];
+    if (separator == mark || (separator != ' ' && separator != '\t' && separator != ',' && separator != ';')) {
+        return count == 1 && last == std::string_view::npos;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = out.rfind(separator);
+        if (at == std::string_view::npos && i + 1 < count) return false;
+        const std::string_view part = out.substr(at == std::string_view::npos ? 0 : at + 1);
+        if (part.empty() || part.find_first_not_of(numberBytes) != std::string_view::npos) return false;
+        if (at != std::string_view::npos) out = out.substr(0, at);
+    }
+    return true;
+}
+
+// A header line: the results' names, last among them the last of
+// resultColumnNames (quoted where it holds the separator or a blank).
+bool endsWithLastName(std::string_view line, const tirasol::cli::Options& options) {
+    const std::string last = tirasol::cli::resultColumnNames(options).back();
+    return line.ends_with(last) || line.ends_with(last + "\"");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -174,15 +209,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view command = TIRASOL_FUZZ_COMMAND;
     const unsigned choice = data[0];
     const bool extended = (choice & 64U) != 0;
-    if (extended && size < 3) return 0;
+    const bool survey = (choice & 128U) != 0;
+    const std::size_t optionBytes = 1 + (extended ? 2 : 0) + (survey ? 1 : 0);
+    if (size < optionBytes) return 0;
     const unsigned more = extended ? data[1] : 0;
+    const unsigned fieldOptions = survey ? data[optionBytes - 1] : 0;
     const std::string zone = std::to_string(10 + (choice & 15U) % 9);
     const bool flag = (choice & 16U) != 0;
 
     std::vector<const char*> argv{"tirasol-cli", TIRASOL_FUZZ_COMMAND};
     if (command != "distance") {
         argv.push_back("--zone");
-        argv.push_back(command == "geo2utm" && (more & 8U) != 0 ? "auto" : zone.c_str());
+        argv.push_back(command == "geo2utm" && (more & 8U) != 0   ? "auto"
+                       : command == "utm2geo" && (fieldOptions & 4U) != 0 ? "field"
+                                                                           : zone.c_str());
     }
     if (command != "distance" && flag) argv.push_back("--full");
     if (command == "distance" && flag) {
@@ -192,13 +232,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((more & 1U) != 0) argv.push_back("--id");
     if ((more & 2U) != 0) argv.push_back("--header");
     if ((more & 4U) != 0) argv.push_back("--decimal");
+    if ((fieldOptions & 1U) != 0) argv.push_back("--append");
+    if ((fieldOptions & 2U) != 0) argv.push_back("--decimal-comma");
+    std::string columns;
+    if ((fieldOptions & 8U) != 0) {
+        const bool decimal = (more & 4U) != 0;
+        const std::size_t needed = command == "geo2utm"   ? (decimal ? 2 : 6)
+                                   : command == "distance" ? (decimal ? 4 : 12)
+                                                           : 2 + ((fieldOptions & 4U) != 0 ? 1 : 0);
+        const std::size_t first = 1 + ((fieldOptions >> 4) & 3U) + ((more & 1U) != 0 ? 1 : 0);
+        for (std::size_t k = 0; k < needed; ++k) {
+            const std::size_t field = (fieldOptions & 64U) != 0 ? first + needed - 1 - k : first + k;
+            columns += (k == 0 ? "" : ",") + std::to_string(field);
+        }
+        argv.push_back("--columns");
+        argv.push_back(columns.c_str());
+    }
     std::string problem;
     const auto parsed = tirasol::cli::parseArguments(static_cast<int>(argv.size()), argv.data(), problem);
     FUZZ_CHECK(parsed && parsed->request == tirasol::cli::Request::Convert, problem);
     const tirasol::cli::Options& options = parsed->options;
 
-    const std::size_t skip = extended ? 3 : 1;
-    const std::string_view text(reinterpret_cast<const char*>(data) + skip, size - skip);
+    const std::string_view text(reinterpret_cast<const char*>(data) + optionBytes, size - optionBytes);
     std::vector<std::pair<std::string_view, std::string_view>> inputs;  // name, bytes
     if ((more & 16U) != 0) {
         const std::size_t split = text.size() * data[2] / 256;
@@ -223,45 +278,99 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     batch.finish();
 
+    // Options that read a file as it is keep its CR LF line ends.
+    const bool keepLineEnds =
+        options.append || options.decimalComma || !options.columns.empty() || options.zoneField;
+
     // Line for line: every input line has its output line.
-    std::vector<std::string_view> in;
-    std::vector<bool> header;
-    for (const auto& [name, bytes] : inputs) {
-        const auto lines = inputLines(bytes);
+    struct InputLine {
+        std::string_view text;  // without its line end
+        bool carriageReturn;    // it ended in CR LF (or a last CR)
+        bool header;
+        std::size_t input;
+    };
+    std::vector<InputLine> in;
+    for (std::size_t input = 0; input < inputs.size(); ++input) {
+        const auto lines = inputLines(inputs[input].second);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            in.push_back(lines[i]);
-            header.push_back(options.header && i == 0);
+            in.push_back({lines[i].first, lines[i].second, options.header && i == 0, input});
         }
     }
-    const auto lines = linesOf(out.all());
+    // The first input that has any bytes decides the byte-order mark.
+    std::string_view first;
+    for (const auto& [name, bytes] : inputs) {
+        if (!bytes.empty()) {
+            first = bytes;
+            break;
+        }
+    }
+    std::string_view written = out.all();
+    const bool marked = first.starts_with("\xEF\xBB\xBF");
+    // (Without it, the output may still start with those bytes: a name that
+    // --id writes first may hold them.)
+    if (marked) {
+        FUZZ_CHECK(written.starts_with("\xEF\xBB\xBF"), written);
+        written.remove_prefix(3);
+    }
+    const auto lines = linesOf(written);
     FUZZ_CHECK(lines.size() == in.size(), text);
     std::size_t refused = 0;
+    // Whether each input has shown the decimal comma, by its results so far.
+    std::vector<bool> decimalComma(inputs.size(), options.decimalComma);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        const std::size_t firstByte = in[i].find_first_not_of(" \t");
-        if (header[i]) {
-            FUZZ_CHECK(line == in[i], line);
+        std::string_view line = lines[i];
+        const std::string_view input = in[i].text;
+        if (keepLineEnds && in[i].carriageReturn) {
+            FUZZ_CHECK(line.ends_with('\r'), line);
+            line.remove_suffix(1);
+        }
+        const std::size_t firstByte = input.find_first_not_of(" \t");
+        if (in[i].header) {
+            FUZZ_CHECK(endsWithLastName(line, options), line);
+            FUZZ_CHECK(!options.append || line.starts_with(input), line);
             continue;
         }
         if (firstByte == std::string_view::npos) {
-            FUZZ_CHECK(line.empty(), line);
+            FUZZ_CHECK(line == (options.append ? input : std::string_view()), line);
             continue;
         }
-        if (in[i][firstByte] == '#' && firstByte <= tirasol::cli::LineFields::maxFieldLength) {
-            FUZZ_CHECK(line == in[i], line);
+        if (input[firstByte] == '#' && firstByte <= tirasol::cli::LineFields::maxFieldLength) {
+            FUZZ_CHECK(line == input, line);
             continue;
         }
-        if (line == "*" || line.ends_with(",*") || line.ends_with(";*") || line.ends_with(" *") ||
-            line.ends_with("\t*")) {
+        // With --append: the line as it was, a separator, then what a line
+        // without --append and --id would give.
+        if (options.append) {
+            FUZZ_CHECK(line.size() > input.size() + 1 && line.starts_with(input), line);
+            const char separator = line[input.size()];
+            FUZZ_CHECK(separator == ' ' || separator == '\t' || separator == ',' || separator == ';', line);
+            line.remove_prefix(input.size() + 1);
+            if (line == "*") {
+                ++refused;
+                continue;
+            }
+        } else if (line == "*" || line.ends_with(",*") || line.ends_with(";*") || line.ends_with(" *") ||
+                   line.ends_with("\t*")) {
             ++refused;
             continue;
         }
         std::size_t results = command == "utm2geo" && !options.decimal ? 6 : 2;
         if (options.autoZone) ++results;
-        if (options.id) ++results;  // the name, and whatever separators it holds, first
-        auto parts = resultFields(line, results);
+        // The results' decimal mark: a full stop until the input shows a
+        // comma, then a comma to its end.
+        const std::size_t from = in[i].input;
+        if (!decimalComma[from] && !resultsInMark(line, results, '.')) decimalComma[from] = true;
+        const bool comma = decimalComma[from];
+        FUZZ_CHECK(resultsInMark(line, results, comma ? ',' : '.'), line);
+        std::string dotted(line);
+        if (comma) {
+            for (char& c : dotted) c = c == ',' ? '.' : c;
+        }
+        const bool named = options.id && !options.append;
+        if (named) ++results;  // the name, and whatever separators it holds, first
+        auto parts = resultFields(dotted, results);
         FUZZ_CHECK(parts.size() == results, line);
-        if (options.id) parts.erase(parts.begin());
+        if (named) parts.erase(parts.begin());
         if (options.autoZone) {
             FUZZ_CHECK(parts.size() == 3, line);
             const std::string_view z = parts.back();
@@ -290,20 +399,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // One message per refused line, naming its input; a note at most once.
+    // One message per refused line, naming its input; a note on each of the
+    // first ten lines far from their zone; the note with their count at most
+    // once, last.
     const auto reasons = linesOf(messages.all());
     std::size_t messagesOfLines = 0;
+    std::size_t notesOfLines = 0;
     for (std::size_t i = 0; i < reasons.size(); ++i) {
         const std::string_view reason = reasons[i];
         if (reason.starts_with("tirasol-cli: note: ")) {
             FUZZ_CHECK(i + 1 == reasons.size(), reason);
             continue;
         }
-        ++messagesOfLines;
         const bool named = inputs.size() == 2;
         FUZZ_CHECK(named ? reason.starts_with("a.txt:") || reason.starts_with("(standard input):")
                          : reason.starts_with("line "),
                    reason);
+        if (reason.substr(reason.find(": ")) ==
+            ": note: more than 3° 30′ from the origin meridian of its zone, where the series loses accuracy") {
+            ++notesOfLines;
+            FUZZ_CHECK(notesOfLines <= 10 && reasons.back().starts_with("tirasol-cli: note: "), reason);
+            continue;
+        }
+        ++messagesOfLines;
     }
     FUZZ_CHECK(messagesOfLines == refused, text);
     FUZZ_CHECK(batch.anyRefused() == (messagesOfLines > 0), text);
