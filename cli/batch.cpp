@@ -211,7 +211,7 @@ void Batch::take(std::string_view bytes) {
             hold(bytes);
             return;
         }
-        if (held_.size() + lf + 1 > maxLineLength) {
+        if (held_.size() + lf + 1 > holdLimit()) {
             hold(bytes.substr(0, lf));
             take(bytes.substr(lf));
             return;
@@ -233,7 +233,7 @@ void Batch::take(std::string_view bytes) {
 
 void Batch::hold(std::string_view bytes) {
     if (bytes.empty()) return;
-    if (!passingLongLine_ && held_.size() + bytes.size() <= maxLineLength) {
+    if (!passingLongLine_ && held_.size() + bytes.size() <= holdLimit()) {
         held_.append(bytes);
         return;
     }

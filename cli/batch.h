@@ -10,8 +10,9 @@
 // has shown a decimal comma), each is held until its end, up to
 // maxLineLength bytes: a longer one is refused. While an input may still show
 // a decimal comma, the lines of a piece that holds a comma and a semicolon or
-// tab are looked at whole for it; a line longer than maxLineLength is then
-// read as it streams.
+// tab are looked at whole for it; a line longer than watchedLineLength is
+// then read as it streams (no point's line is that long, and a plain file
+// keeps its small memory).
 #pragma once
 
 #include <string>
@@ -51,6 +52,7 @@ protected:
 class Batch final : public LineSink {
 public:
     static constexpr std::size_t maxLineLength = 1 << 20;
+    static constexpr std::size_t watchedLineLength = 1 << 16;
 
     Batch(const Options& options, Stream& out, Stream& messages);
 
@@ -81,6 +83,9 @@ private:
     void lines(std::string_view body);
     // One line, with its LF or, at the end of an input, without.
     void line(std::string_view text);
+    // How much of a line is held: all of it, up to maxLineLength, where
+    // lines are had whole; enough to look for a decimal comma otherwise.
+    [[nodiscard]] std::size_t holdLimit() const { return wholeLines_ ? maxLineLength : watchedLineLength; }
     // A line too long to be had whole, at its end.
     void longLineEnded();
     // From this line on, the input's decimal mark is the comma.
@@ -110,7 +115,7 @@ private:
     bool wholeLines_ = false;
     bool keepLineEnds_ = false;  // CR LF written where the input line had it
     bool watching_ = false;  // the input may still show a decimal comma
-    std::string held_;       // the start of a line, up to maxLineLength
+    std::string held_;       // the start of a line, up to holdLimit()
     bool passingLongLine_ = false;
     std::string_view line_;  // the line in hand, without its line end, where lines are whole
     bool lineHadCarriageReturn_ = false;

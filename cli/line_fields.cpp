@@ -103,6 +103,32 @@ const char* fieldRunEnd(const char* p, const char* end) {
     return plainFieldRunEnd(p, end);
 }
 
+// Always inlined into feed, whose loop it is most of.
+[[gnu::always_inline]] inline const char* LineSplitter::takeFieldRun(const char* p, const char* runEnd, const char* end, LineSink& sink) {
+    // The bytes of a field are taken as one run, not one by one.
+    const State state = state_;
+    State next = State::InField;
+    if (state != State::AfterBlanks) [[unlikely]] {
+        if (state == State::AfterComma) {
+            next = State::CsvInField;
+        } else if (state != State::LineStart) {
+            takeMoreOfField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
+            return runEnd;
+        } else if (*p == '#') {
+            // A comment.
+            startComment(sink);
+            return rareStates(p, end, sink);
+        } else {
+            lineBegin_ = p;
+        }
+    }
+    // A field starts.
+    lineHasBytes_ = true;
+    state_ = next;
+    line_.beginField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
+    return runEnd;
+}
+
 void LineSplitter::feed(std::string_view bytes, LineSink& sink) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
@@ -157,31 +183,6 @@ void LineSplitter::feed(std::string_view bytes, LineSink& sink) {
     // The bytes go away after this call; a line that goes on in the next
     // ones keeps its own copy.
     if (lineHasBytes_) keepLine(end);
-}
-
-const char* LineSplitter::takeFieldRun(const char* p, const char* runEnd, const char* end, LineSink& sink) {
-    // The bytes of a field are taken as one run, not one by one.
-    const State state = state_;
-    State next = State::InField;
-    if (state != State::AfterBlanks) [[unlikely]] {
-        if (state == State::AfterComma) {
-            next = State::CsvInField;
-        } else if (state != State::LineStart) {
-            takeMoreOfField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
-            return runEnd;
-        } else if (*p == '#') {
-            // A comment.
-            startComment(sink);
-            return rareStates(p, end, sink);
-        } else {
-            lineBegin_ = p;
-        }
-    }
-    // A field starts.
-    lineHasBytes_ = true;
-    state_ = next;
-    line_.beginField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
-    return runEnd;
 }
 
 void LineSplitter::finish(LineSink& sink) {

@@ -38,8 +38,10 @@ struct DecimalDigits {
 };
 
 // An optional sign, digits, and a point with digits after it; stops at the
-// first character that is none of these.
-[[nodiscard]] constexpr DecimalDigits readDecimalDigits(const char* p, const char* const end) {
+// first character that is none of these. Always inlined, as the batch tool's
+// strict reading that calls it is: a call that returns this struct through
+// memory costs more than reading a short field.
+[[nodiscard, gnu::always_inline]] constexpr DecimalDigits readDecimalDigits(const char* p, const char* const end) {
     DecimalDigits read;
     read.negative = p != end && *p == '-';
     if (p != end && (*p == '+' || *p == '-')) ++p;
