@@ -4,8 +4,9 @@
 #   1. the five commands of make bench on its million generated points, whose
 #      outputs must match the checksums recorded in bench/expected-output.sha256;
 #   2. every option, alone and with the others, on 10,000-line random files of
-#      each command (tests/web/random_points.py): standard output, standard
-#      error and exit status;
+#      each command (tests/web/random_points.py), also as a Spanish
+#      spreadsheet writes them: standard output, standard error and exit
+#      status;
 #   3. the web page in headless Chromium (tests/web/page.test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,11 @@ python3 bench/compare.py --data "$work/bench-data" --write-outputs "$work/bench-
 
 echo "web-test: every option on random files, node against this machine's tool"
 python3 tests/web/random_points.py "$work/points" 10000
+# The same points as a Spanish spreadsheet writes them: semicolons, decimal
+# commas, CR LF.
+for file in geo utm distance; do
+    sed 's/\./,/g; s/ /;/g; s/$/\r/' "$work/points/$file.txt" >"$work/points/$file-comma.txt"
+done
 failed=0
 runs=0
 compare() {
@@ -57,6 +63,10 @@ for extra in "" --explain --exact "--explain --exact"; do
         compare distance.txt distance --id --header --ellipsoid clarke1866 $extra
         compare distance-decimal.txt distance --id --header --decimal $extra
         compare distance-decimal.txt distance --id --header --decimal --ellipsoid grs80 $extra
+        compare geo.txt geo2utm --zone 13 --id --header --append --columns 2-7 $extra
+        compare geo-comma.txt geo2utm --zone auto --id --header --append $extra
+        compare utm-comma.txt utm2geo --zone 13 --header --columns 3,2 $extra
+        compare distance-comma.txt distance --id --header --append --columns 2-13 $extra
     }
 done
 # Without --id and --header, the names are refused fields: the refusals too.
