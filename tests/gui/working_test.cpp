@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -278,6 +279,33 @@ protected:
         return QString::fromStdString(working::tabSeparated(working()->rows())).toStdString();
     }
 };
+
+// A disabled control looks disabled: the button is painted differently while
+// it cannot be pressed, and every control built from the window's table keeps
+// the system's disabled text colours, whatever colour its caption has.
+TEST_P(WorkingTest, ADisabledControlLooksDisabled) {
+    openFromTheMenu();
+    QPushButton* button = ver();
+    ASSERT_FALSE(button->isEnabled());
+    const QPalette disabled = button->palette();
+    EXPECT_EQ(disabled.currentColorGroup(), QPalette::Disabled);
+    const QImage disabledLook = button->grab().toImage();
+    typeTypicalRequest();
+    calcular();
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_NE(button->palette().color(button->palette().currentColorGroup(), QPalette::ButtonText),
+              disabled.color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_NE(button->grab().toImage(), disabledLook);
+
+    const QPalette system = QApplication::palette();
+    for (QWidget* control : self()->findChildren<QWidget*>()) {
+        if (control->accessibleDescription().isEmpty()) continue;  // not built from the table
+        SCOPED_TRACE(control->objectName().toStdString());
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            EXPECT_EQ(control->palette().color(QPalette::Disabled, role), system.color(QPalette::Disabled, role));
+        }
+    }
+}
 
 TEST_P(WorkingTest, ButtonEnabledOnlyWhileTheResultsOfACalcularAreShown) {
     openFromTheMenu();

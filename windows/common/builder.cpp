@@ -142,10 +142,14 @@ QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlS
         control->setFont(designFont(row.font ? *row.font : windowFont));
 
         // Every text role is set on every control, so none is inherited from
-        // a frame whose caption has a colour of its own.
+        // a frame whose caption has a colour of its own. Only the enabled
+        // groups take it: a disabled control keeps the system's disabled
+        // colours, and looks disabled.
         QPalette palette = systemPalette;
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(role, row.colour ? toColor(*row.colour) : systemPalette.color(role));
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                palette.setColor(group, role, row.colour ? toColor(*row.colour) : systemPalette.color(group, role));
+            }
         }
         if (row.kind == ControlKind::Line && row.colour) palette.setColor(QPalette::Window, toColor(*row.colour));
         if (row.background) {
