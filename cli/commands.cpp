@@ -262,8 +262,10 @@ std::optional<Message> LineConverter::geoToUtm(const Point& point, Row& row, Lin
     if (options_.autoZone) row.add(std::to_string(zone));
     if (outsideItsZone(results.point.longitude, zone)) ++outsideZone_;
     if (options_.exact) {
+        // The causes only where the working tells them.
         work.comparisons = compareGeoToUtm(results.point, zone, options_.full ? results.utm.easting : results.shownEasting,
-                                           options_.full ? results.utm.northing : results.shownNorthing);
+                                           options_.full ? results.utm.northing : results.shownNorthing,
+                                           options_.explain ? Detail::Causes : Detail::Differences);
         for (const Comparison& comparison : work.comparisons) {
             appendExactColumns(row.text(), row.separator(), comparison, 4, {4});
         }
@@ -298,8 +300,12 @@ std::optional<Message> LineConverter::utmToGeo(const Point& point, Row& row, Lin
     if (options_.exact) {
         // The latitude and longitude written: cut to whole seconds by
         // default, the values computed with --full or --decimal.
-        work.comparisons = compareUtmToGeo(r.utm, r.point, r.latitude, r.longitude);
-        const std::size_t written = options_.full || options_.decimal ? 0 : 2;
+        // Without the working, only the two written, and no causes.
+        const bool shownWritten = !options_.full && !options_.decimal;
+        work.comparisons = options_.explain
+                               ? compareUtmToGeo(r.utm, r.point, r.latitude, r.longitude)
+                               : compareUtmToGeoWritten(r.utm, r.point, r.latitude, r.longitude, shownWritten);
+        const std::size_t written = options_.explain && shownWritten ? 2 : 0;
         for (const std::size_t i : {written, written + 1}) {
             appendExactColumns(row.text(), row.separator(), work.comparisons.at(i), 9, {4, 3});
         }
@@ -321,7 +327,8 @@ std::optional<Message> LineConverter::distance(const Point& point, Row& row, Lin
     row.add(results.text13);
     row.add(results.text14.empty() ? std::string_view("-") : std::string_view(results.text14));
     if (options_.exact) {
-        work.comparisons = compareDistanceAzimuth(results.first, results.second, options_.ellipsoid, results.value);
+        work.comparisons = compareDistanceAzimuth(results.first, results.second, options_.ellipsoid, results.value,
+                                                  options_.explain ? Detail::Causes : Detail::Differences);
         appendExactColumns(row.text(), row.separator(), work.comparisons.at(0), 6, {3, 4});
         appendExactColumns(row.text(), row.separator(), work.comparisons.at(1), 6, {6, 2});
     }

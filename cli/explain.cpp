@@ -45,6 +45,11 @@ void appendCauses(std::string& out, const std::vector<Comparison>& comparisons) 
         out += cause;
         out += '\n';
     }
+    // The values of one line come from one object.
+    if (comparisons.empty()) return;
+    out += "\tValores exactos\t";
+    out += exactSourceSentence(comparisons.front().source);
+    out += '\n';
 }
 
 void appendExactColumns(std::string& out, char separator, const Comparison& comparison, int exactDecimals,

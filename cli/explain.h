@@ -18,7 +18,7 @@ namespace tirasol::cli {
 void appendWorking(std::string& out, const Working& working);
 
 // One line per known cause of a difference: a tab, the quantity, a tab, the
-// cause.
+// cause; then the object that gave the exact values, on a line of its own.
 void appendCauses(std::string& out, const std::vector<Comparison>& comparisons);
 
 // The exact value of a comparison, then each of its differences, as columns,

@@ -12,12 +12,17 @@
 // meridian.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "core/distance.h"
 #include "core/types.h"
+#include "exact/reference.h"
 
 namespace tirasol {
 
@@ -37,6 +42,33 @@ enum class Quantity {
 struct Difference {
     double value = 0;
     std::string_view unit;  // "m", "″", "°", "‰"
+};
+
+// The differences of one value: none, or two at most (″ and m, m and ‰, °
+// and ″), kept in place rather than on the heap, since the batch tool forms
+// them for every line.
+class Differences {
+public:
+    static constexpr std::size_t capacity = 2;
+
+    Differences() = default;
+    Differences(std::initializer_list<Difference> list) {
+        if (list.size() > capacity) throw std::length_error("more differences than a value has");
+        for (const Difference& difference : list) items_[size_++] = difference;
+    }
+    [[nodiscard]] std::size_t size() const { return size_; }
+    [[nodiscard]] bool empty() const { return size_ == 0; }
+    [[nodiscard]] const Difference& operator[](std::size_t i) const { return items_[i]; }
+    [[nodiscard]] const Difference& at(std::size_t i) const {
+        if (i >= size_) throw std::out_of_range("no such difference");
+        return items_[i];
+    }
+    [[nodiscard]] const Difference* begin() const { return items_.data(); }
+    [[nodiscard]] const Difference* end() const { return items_.data() + size_; }
+
+private:
+    std::array<Difference, capacity> items_{};
+    std::size_t size_ = 0;
 };
 
 enum class Quadrant { NorthEast, SouthEast, SouthWest, NorthWest };
@@ -66,14 +98,20 @@ struct Comparison {
     std::string_view unit;  // the unit of the two values: "m", "°", "km"
     double program = 0;     // the program's value; NaN where it gives none (no azimuth)
     double exact = 0;
-    std::vector<Difference> differences;  // empty where the program gives no value
+    Differences differences;  // empty where the program gives no value
     Cause cause;
+    ExactSource source = ExactSource::Geodesic;  // which of GeographicLib's objects gave `exact`
 };
+
+// What is worked out beside the values and differences: their causes too, or
+// not (a cause can take further geodesics, and is wanted only where it is
+// told: the working, "Ver el cálculo").
+enum class Detail { Differences, Causes };
 
 // The easting and northing the geographic-to-UTM window shows (rounded to
 // centimetres) for a point in a zone, beside the exact projection.
 [[nodiscard]] std::vector<Comparison> compareGeoToUtm(const GeoPoint& point, double zone, double shownEasting,
-                                                      double shownNorthing);
+                                                      double shownNorthing, Detail detail = Detail::Causes);
 
 // The latitude and longitude the UTM-to-geographic computation gives for a
 // position (in decimal degrees) and those the window shows (whole degrees,
@@ -81,11 +119,19 @@ struct Comparison {
 [[nodiscard]] std::vector<Comparison> compareUtmToGeo(const UtmPoint& utm, const GeoPoint& computed,
                                                       const DmsAngle& shownLatitude, const DmsAngle& shownLongitude);
 
+// Only the latitude and longitude written, without causes: those shown
+// (whole seconds, cut) or those computed. The same values and differences as
+// the matching rows of compareUtmToGeo.
+[[nodiscard]] std::vector<Comparison> compareUtmToGeoWritten(const UtmPoint& utm, const GeoPoint& computed,
+                                                             const DmsAngle& shownLatitude,
+                                                             const DmsAngle& shownLongitude, bool shownWritten);
+
 // The distance and azimuth the distance window shows, beside the geodesic on
 // the same ellipsoid.
 [[nodiscard]] std::vector<Comparison> compareDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
                                                              const Ellipsoid& ellipsoid,
-                                                             const DistanceAzimuth& program);
+                                                             const DistanceAzimuth& program,
+                                                             Detail detail = Detail::Causes);
 
 // The step of a single-precision value of this magnitude: the distance from
 // it to the next single away from zero (0.25 for 2709470.75).

@@ -1,6 +1,7 @@
 #include "exact/reference.h"
 
 #include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/TransverseMercator.hpp>
 #include <GeographicLib/TransverseMercatorExact.hpp>
 #include <cmath>
 
@@ -9,12 +10,27 @@
 namespace tirasol {
 namespace {
 
-// The projection object holds constants of the ellipsoid only; it is made
+// The projection objects hold constants of the ellipsoid only; each is made
 // once and never changes.
 [[nodiscard]] const GeographicLib::TransverseMercatorExact& clarkeProjection() {
     static const GeographicLib::TransverseMercatorExact projection(clarke1866.a, flattening(clarke1866),
                                                                    utmScaleFactor);
     return projection;
+}
+
+[[nodiscard]] const GeographicLib::TransverseMercator& clarkeSeries() {
+    static const GeographicLib::TransverseMercator series(clarke1866.a, flattening(clarke1866), utmScaleFactor);
+    return series;
+}
+
+constexpr double seriesReverseReachMetres = 1e7;
+
+[[nodiscard]] bool seriesServes(double longitude, double lambda0) {
+    return std::fabs(longitude - lambda0) <= kruegerSeriesReachDegrees;
+}
+
+void tell(ExactSource* source, ExactSource value) {
+    if (source != nullptr) *source = value;
 }
 
 // The geodesic objects of the program's two ellipsoids, made once; another
@@ -43,17 +59,39 @@ namespace {
 
 }  // namespace
 
-UtmPoint exactGeoToUtm(const GeoPoint& point, double zone) {
+UtmPoint exactGeoToUtm(const GeoPoint& point, double zone, ExactSource* source) {
+    const double lambda0 = zoneOriginLongitude(zone);
     double x = 0;
     double y = 0;
-    clarkeProjection().Forward(zoneOriginLongitude(zone), point.latitude, point.longitude, x, y);
+    if (seriesServes(point.longitude, lambda0)) {
+        clarkeSeries().Forward(lambda0, point.latitude, point.longitude, x, y);
+        tell(source, ExactSource::KruegerSeries);
+    } else {
+        clarkeProjection().Forward(lambda0, point.latitude, point.longitude, x, y);
+        tell(source, ExactSource::ExactProjection);
+    }
     return {x + utmFalseEasting, y, zone};
 }
 
-GeoPoint exactUtmToGeo(const UtmPoint& utm) {
+GeoPoint exactUtmToGeo(const UtmPoint& utm, ExactSource* source) {
+    const double lambda0 = zoneOriginLongitude(utm.zone);
+    const double x = utm.easting - utmFalseEasting;
     GeoPoint point;
-    clarkeProjection().Reverse(zoneOriginLongitude(utm.zone), utm.easting - utmFalseEasting, utm.northing,
-                               point.latitude, point.longitude);
+    // The series' inverse serves where the point it finds lies within its
+    // reach. It is only asked within 10,000 km of the origin meridian: the
+    // points there lie less than 67° from that meridian (on the equator,
+    // x = k0 a atanh(sin Δλ)), well inside the 75° where GeographicLib
+    // says the series may be used, so what it finds is the point, to
+    // within its error.
+    if (std::fabs(x) <= seriesReverseReachMetres) {
+        clarkeSeries().Reverse(lambda0, x, utm.northing, point.latitude, point.longitude);
+        if (seriesServes(point.longitude, lambda0)) {
+            tell(source, ExactSource::KruegerSeries);
+            return point;
+        }
+    }
+    clarkeProjection().Reverse(lambda0, x, utm.northing, point.latitude, point.longitude);
+    tell(source, ExactSource::ExactProjection);
     return point;
 }
 

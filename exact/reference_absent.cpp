@@ -12,9 +12,9 @@ constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-UtmPoint exactGeoToUtm(const GeoPoint&, double zone) { return {none, none, zone}; }
+UtmPoint exactGeoToUtm(const GeoPoint&, double zone, ExactSource*) { return {none, none, zone}; }
 
-GeoPoint exactUtmToGeo(const UtmPoint&) { return {none, none}; }
+GeoPoint exactUtmToGeo(const UtmPoint&, ExactSource*) { return {none, none}; }
 
 Geodesic exactDistanceAzimuth(const GeoPoint&, const GeoPoint&, const Ellipsoid&) { return {none, none}; }
 

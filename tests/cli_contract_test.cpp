@@ -448,12 +448,16 @@ TEST(CliContract, WithExactTheWorkingEndsOnTheCausesOfTheDifferences) {
     std::vector<std::string> lines;
     std::istringstream out(run.out);
     for (std::string line; std::getline(out, line);) lines.push_back(line);
-    ASSERT_GE(lines.size(), 4u);
+    ASSERT_GE(lines.size(), 5u);
     EXPECT_TRUE(lines[0].starts_with("2085.555499202 93.4202 ")) << lines[0];
-    EXPECT_EQ(lines[lines.size() - 4], "\tAzimut (grados)\tAz según la fila\t93.420199999999994");
-    EXPECT_TRUE(lines[lines.size() - 3].starts_with("\tDistancia\tLa distancia se mide sobre una esfera"));
-    EXPECT_EQ(lines[lines.size() - 2],
+    EXPECT_EQ(lines[lines.size() - 5], "\tAzimut (grados)\tAz según la fila\t93.420199999999994");
+    EXPECT_TRUE(lines[lines.size() - 4].starts_with("\tDistancia\tLa distancia se mide sobre una esfera"));
+    EXPECT_EQ(lines[lines.size() - 3],
               "\tAzimut\tEl azimut verdadero cae en el cuadrante noreste, pero la regla del programa, que decide "
               "norte o sur sólo por las latitudes y este u oeste por las longitudes, lo pone en el sureste.");
+    // Then the object that gave the exact values.
+    EXPECT_EQ(lines[lines.size() - 2],
+              "\tValores exactos\tGeographicLib Geodesic: la geodésica sobre el elipsoide, con un error de unos "
+              "15 nm.");
     EXPECT_EQ(lines.back(), "");
 }

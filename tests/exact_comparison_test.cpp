@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/distance.h"
+#include "core/zones.h"
 #include "core/geo_to_utm.h"
 #include "core/rounding.h"
 #include "core/utm_to_geo.h"
@@ -135,6 +136,54 @@ TEST(Accuracy, NoGroundMetresBeyondTheEllipsoidInTheSentences) {
         EXPECT_FALSE(mentions(causeSentence(row), "inf")) << causeSentence(row);
     }
     EXPECT_TRUE(mentions(causeSentence(rows[2]), "de la calculada.")) << causeSentence(rows[2]);
+}
+
+// The metres on the ground of a small difference of latitude or longitude
+// are the arc of the meridian or parallel, which the geodesic equals there to
+// well within a micrometre; larger differences take the geodesic.
+TEST(Accuracy, GroundMetresOfSmallDifferencesAreTheGeodesics) {
+    for (const double latitude : {0.1, 24.5, 45.0, 70.0}) {
+        for (const double seconds : {0.0004, 0.9, 35.9, 36.1, 600.0}) {
+            SCOPED_TRACE(std::to_string(latitude) + "° N, " + std::to_string(seconds) + "″");
+            const GeoPoint exact{latitude, -105.3};
+            const double degrees = seconds / 3600;
+            // A UTM position whose exact inverse is `exact`, and the computed
+            // point `degrees` away from it in latitude and in longitude.
+            const UtmPoint utm = exactGeoToUtm(exact, 13);
+            const GeoPoint computed{latitude + degrees, -105.3 - degrees};
+            const auto rows = compareUtmToGeoWritten(utm, computed, {}, {}, false);
+            const GeoPoint back = exactUtmToGeo(utm);
+            const double alongMeridian = exactDistanceAzimuth({computed.latitude, back.longitude}, back, clarke1866).metres;
+            const double alongParallel = exactDistanceAzimuth({back.latitude, computed.longitude}, back, clarke1866).metres;
+            EXPECT_NEAR(rows[0].differences[1].value, alongMeridian, 1e-6);
+            EXPECT_NEAR(rows[1].differences[1].value, -alongParallel, 1e-6);
+        }
+    }
+}
+
+// Without the working, only the two values written are compared, and to the
+// same figures as the full comparison's rows.
+TEST(Accuracy, TheWrittenRowsAreTheFullComparisonsRows) {
+    const UtmPoint utm{533772.13, 2709470.75, 13};
+    const GeoPoint computed = utmToGeo(utm);
+    const DmsAngle latitude = latitudeToDms(computed.latitude);
+    const DmsAngle longitude = longitudeToDms(computed.longitude);
+    const auto all = compareUtmToGeo(utm, computed, latitude, longitude);
+    for (const bool shown : {false, true}) {
+        const auto written = compareUtmToGeoWritten(utm, computed, latitude, longitude, shown);
+        ASSERT_EQ(written.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Comparison& full = all[(shown ? 2 : 0) + i];
+            EXPECT_EQ(written[i].quantity, full.quantity);
+            EXPECT_EQ(written[i].program, full.program);
+            EXPECT_EQ(written[i].exact, full.exact);
+            ASSERT_EQ(written[i].differences.size(), full.differences.size());
+            for (std::size_t d = 0; d < full.differences.size(); ++d) {
+                EXPECT_EQ(written[i].differences[d].value, full.differences[d].value);
+            }
+            EXPECT_EQ(written[i].cause.kind, Cause::Kind::None);
+        }
+    }
 }
 
 TEST(Accuracy, NoAzimuthHasNoDifference) {

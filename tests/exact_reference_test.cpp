@@ -111,6 +111,35 @@ TEST(Exact, ProjectionAgreesWithTransverseMercatorProj) {
     }
 }
 
+// Krüger's series within 35° of the origin meridian, the exact projection
+// beyond: each gives what the exact projection (TransverseMercatorProj's
+// default) gives, to well within a micrometre, both ways.
+TEST(Exact, TheSeriesWithinItsReachTheExactProjectionBeyond) {
+    const double zone = 13;
+    const double lambda0 = zoneOriginLongitude(zone);
+    for (const double latitude : {0.5, 24.5, 60.0}) {
+        for (const double offset : {0.5, 3.5, 20.0, 34.9, 35.5, 50.0}) {
+            SCOPED_TRACE(std::to_string(latitude) + "° N, " + std::to_string(offset) + "° from the origin meridian");
+            const GeoPoint point{latitude, lambda0 + offset};
+            const auto exact = runTool(projectionCommand(zone), {decimals(point.latitude) + " " + decimals(point.longitude)});
+            ASSERT_EQ(exact.size(), 1u);
+            ASSERT_GE(exact[0].size(), 2u);
+            ExactSource source{};
+            const UtmPoint ours = exactGeoToUtm(point, zone, &source);
+            const ExactSource expected = offset <= 35 ? ExactSource::KruegerSeries : ExactSource::ExactProjection;
+            EXPECT_EQ(source, expected);
+            EXPECT_NEAR(ours.easting - 500000, exact[0][0], 1e-6);
+            EXPECT_NEAR(ours.northing, exact[0][1], 1e-6);
+
+            ExactSource backSource{};
+            const GeoPoint back = exactUtmToGeo({exact[0][0] + 500000, exact[0][1], zone}, &backSource);
+            EXPECT_EQ(backSource, expected);
+            EXPECT_NEAR(back.latitude, point.latitude, 1e-11);
+            EXPECT_NEAR(back.longitude, point.longitude, 1e-11);
+        }
+    }
+}
+
 TEST(Exact, GeodesicAgreesWithGeodSolve) {
     for (const Ellipsoid* ellipsoid : {&wgs84Grs80, &clarke1866}) {
         const std::string command =

@@ -93,4 +93,19 @@ std::string causeSentence(const Comparison& comparison) {
     return {};
 }
 
+std::string_view exactSourceSentence(ExactSource source) {
+    switch (source) {
+        case ExactSource::KruegerSeries:
+            return "GeographicLib TransverseMercator: la serie de Krüger de sexto orden, con un error de 5 nm a lo "
+                   "sumo a menos de 35° del meridiano de origen.";
+        case ExactSource::ExactProjection:
+            return "GeographicLib TransverseMercatorExact: la proyección exacta, con un error de 8 nm a lo sumo en "
+                   "todo el elipsoide (el punto está a más de 35° del meridiano de origen, fuera del alcance de la "
+                   "serie).";
+        case ExactSource::Geodesic:
+            return "GeographicLib Geodesic: la geodésica sobre el elipsoide, con un error de unos 15 nm.";
+    }
+    return {};
+}
+
 }  // namespace tirasol

@@ -18,4 +18,8 @@ namespace tirasol {
 // no cause is known.
 [[nodiscard]] std::string causeSentence(const Comparison& comparison);
 
+// Which of GeographicLib's objects gave an exact value, and how exact it is
+// there.
+[[nodiscard]] std::string_view exactSourceSentence(ExactSource source);
+
 }  // namespace tirasol
