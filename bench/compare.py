@@ -206,10 +206,13 @@ def web_page(report, page_bench):
                slowest <= 30)
 
 
-def working_costs(cli, data, lines=100_000, runs=3):
-    """What --explain and --exact cost per line beside the plain command, on
-    the first lines of the generated points: figures, not targets."""
-    print(f"cost per line of --explain and --exact (figures, not targets; {lines} lines, median of {runs} runs):")
+def working_costs(report, cli, data, lines=100_000, runs=5):
+    """What --exact costs beside the plain command (a target: at most three
+    times the plain line), and what --explain costs (a figure), on the first
+    lines of the generated points. The plain and the --exact runs alternate,
+    and the median of the pairs' ratios counts, so that both halves of a pair
+    see the same state of the shared machine."""
+    print(f"cost per line of --explain (figures, not targets; {lines} lines, median of {runs} runs):")
     for name, arguments, source in (("geo2utm", ["geo2utm", "--zone", "13"], "geo.txt"),
                                     ("utm2geo", ["utm2geo", "--zone", "13"], "utm.txt"),
                                     ("distance", ["distance"], "distance.txt")):
@@ -218,13 +221,21 @@ def working_costs(cli, data, lines=100_000, runs=3):
             with open(os.path.join(data, source)) as whole, open(part, "w") as f:
                 for _, line in zip(range(lines), whole):
                     f.write(line)
-        seconds = {}
-        for option in ("", "--explain", "--exact"):
-            command = [cli, *arguments] + ([option] if option else [])
-            seconds[option] = statistics.median(run_once(command, part)[0] for _ in range(runs))
-        plain = seconds[""] / lines * 1e6
-        print(f"  {name:<9} plain {plain:.2f} µs, --explain {seconds['--explain'] / lines * 1e6:.2f} µs, "
-              f"--exact {seconds['--exact'] / lines * 1e6:.2f} µs per line")
+        command = [cli, *arguments]
+        plain_times, exact_times, ratios = [], [], []
+        for _ in range(runs):
+            plain = run_once(command, part)[0]
+            exact = run_once(command + ["--exact"], part)[0]
+            plain_times.append(plain)
+            exact_times.append(exact)
+            ratios.append(exact / plain)
+        explain = statistics.median(run_once(command + ["--explain"], part)[0] for _ in range(3))
+        plain = statistics.median(plain_times) / lines * 1e6
+        exact = statistics.median(exact_times) / lines * 1e6
+        print(f"  {name:<9} plain {plain:.2f} µs, --explain {explain / lines * 1e6:.2f} µs per line")
+        ratio = statistics.median(ratios)
+        report.add(f"--exact: {name} {exact:.2f} µs per line, plain {plain:.2f} µs", f"{ratio:.2f} x", "<= 3.00 x",
+                   ratio <= 3.0)
 
 
 # The commands whose outputs on the standard million points are recorded in
@@ -342,7 +353,7 @@ def main():
         node_throughput(report, cli, ["node", args.web], args.data, args.repeats)
     if args.page_bench:
         web_page(report, args.page_bench)
-    working_costs(cli, args.data)
+    working_costs(report, cli, args.data)
     program_start(report, os.path.join(args.build, "bench", "map_wait"), os.path.join(args.build, "tirasol"),
                   os.path.join(args.build, "bench", "bare_window"), args.startup_runs)
     missed = sum(1 for _, holds in report.lines if not holds)
