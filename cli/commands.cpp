@@ -93,7 +93,7 @@ void appendFullDms(Row& row, double value, bool latitude) {
 }
 
 [[nodiscard]] bool outsideItsZone(double longitude, double zone) {
-    return std::fabs(longitude - zoneOriginLongitude(zone)) > noteFarFromOriginDegrees;
+    return std::fabs(longitude - zoneOriginLongitude(zone)) > farFromOriginDegrees;
 }
 
 }  // namespace

@@ -9,13 +9,11 @@
 namespace tirasol {
 namespace {
 
-[[nodiscard]] double radians(double degrees) { return degreesToRadians(degrees, distancePi); }
-
 template <typename Record>
-double meanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees, Record&& record) {
+double meanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees, Record&& record, double pi = distancePi) {
     const double a = ellipsoid.a;
     const double e2 = ellipsoid.e2;
-    const double s = std::pow(std::sin(radians(latitudeDegrees)), 2);
+    const double s = std::pow(std::sin(degreesToRadians(latitudeDegrees, pi)), 2);
     const double M = (a * (1 - e2)) / std::pow(1 - e2 * s, 1.5);
     const double N = a / std::pow(1 - e2 * s, 0.5);
     const double R = std::sqrt(M * N);
@@ -26,9 +24,13 @@ double meanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees, Record&& r
     return R;
 }
 
+// `pi` is distancePi but where the comparison with the exact geodesic
+// measures what π's eight decimals contribute; `inDouble`, where given, gets
+// the distance and the azimuth before their rounding.
 template <typename Record>
 DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
-                                Record&& record) {
+                                Record&& record, double pi = distancePi, DistanceInDouble* inDouble = nullptr) {
+    const auto radians = [pi](double degrees) { return degreesToRadians(degrees, pi); };
     const double phi1 = first.latitude;
     const double lambda1 = first.longitude;
     const double phi2 = second.latitude;
@@ -50,14 +52,15 @@ DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, c
     // Quotient form of the arctangent, not atan2.
     const double c = 2 * std::atan(std::sqrt(h) / std::sqrt(1 - h));
     record(StepId::centralAngle, c);
-    const double cDegrees = (c * 180) / distancePi;
+    const double cDegrees = (c * 180) / pi;
     record(StepId::centralAngleDegrees, cDegrees);
 
     const double meanLatitude = (phi1 + phi2) / 2;
     record(StepId::meanLatitude, meanLatitude);
-    const double R = meanRadius(ellipsoid, meanLatitude, record);
-    const double metres = ((cDegrees * R) * distancePi) / 180;
+    const double R = meanRadius(ellipsoid, meanLatitude, record, pi);
+    const double metres = ((cDegrees * R) * pi) / 180;
     record(StepId::distanceMetres, metres);
+    if (inDouble != nullptr) inDouble->metres = metres;
     const double roundedMetres = roundHalfUp(metres, 6);
     record(StepId::distanceRoundedMetres, roundedMetres);
 
@@ -76,7 +79,7 @@ DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, c
     // A cotangent of exactly ±0 needs no case of its own: 1/T is ±infinity,
     // atan gives ±pi/2, and (±pi/2 × 180)/distancePi = ±90.0000002 rounds to
     // ±90.
-    const double A0 = (std::atan(1 / T) * 180) / distancePi;
+    const double A0 = (std::atan(1 / T) * 180) / pi;
     record(StepId::azimuthBeforeQuadrant, A0);
     // The azimuth is rounded on the signed angle, then the magnitude is
     // taken: an exact half in the fifth decimal goes toward zero when the
@@ -90,6 +93,7 @@ DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, c
     record(row.step, row.number);
     result.hasAzimuth = true;
     result.azimuthDeg = row.offset + row.sign * Ar;
+    if (inDouble != nullptr) inDouble->azimuthDeg = row.offset + row.sign * std::fabs(A0);
     record(StepId::azimuth, result.azimuthDeg);
     return result;
 }
@@ -107,6 +111,13 @@ DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second
 DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
                                    Working& working) {
     return distanceAzimuth(first, second, ellipsoid, working);
+}
+
+DistanceInDouble geoDistanceAzimuthInDouble(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
+                                            double pi) {
+    DistanceInDouble inDouble;
+    static_cast<void>(distanceAzimuth(first, second, ellipsoid, NoWorking{}, pi, &inDouble));
+    return inDouble;
 }
 
 }  // namespace tirasol

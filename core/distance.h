@@ -6,6 +6,8 @@
 // spherical one.
 #pragma once
 
+#include <limits>
+
 #include "core/types.h"
 #include "core/working.h"
 
@@ -15,6 +17,13 @@ struct DistanceAzimuth {
     double distanceKm = 0;    // metres rounded half up to six decimals, then / 1000
     bool hasAzimuth = false;  // false when the latitudes or the longitudes are equal
     double azimuthDeg = 0;    // 0 to 360, four decimals; only when hasAzimuth
+};
+
+// The same before their rounding: the distance in metres and the azimuth in
+// degrees (NaN where there is none).
+struct DistanceInDouble {
+    double metres = 0;
+    double azimuthDeg = std::numeric_limits<double>::quiet_NaN();
 };
 
 // √(M·N) of the ellipsoid at a latitude in degrees: M = a(1 − e²)/(1 − e² s)^1.5,
@@ -73,5 +82,11 @@ inline constexpr const QuadrantRow* quadrantRows[] = {&southWestRow, &southEastR
 [[nodiscard]] constexpr const QuadrantRow& quadrantRow(const GeoPoint& first, const GeoPoint& second) {
     return *quadrantRows[2 * (first.latitude < second.latitude) + (first.longitude < second.longitude)];
 }
+
+// The distance and azimuth before their rounding, with `pi` for every
+// degree/radian conversion: distancePi is the program's; the comparison with
+// the exact geodesic passes the full value to measure what π contributes.
+[[nodiscard]] DistanceInDouble geoDistanceAzimuthInDouble(const GeoPoint& first, const GeoPoint& second,
+                                                          const Ellipsoid& ellipsoid, double pi);
 
 }  // namespace tirasol

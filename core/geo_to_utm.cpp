@@ -10,8 +10,13 @@
 namespace tirasol {
 namespace {
 
+// Rounds to single precision, or keeps the double where the ingredients say.
+[[nodiscard]] double singleStep(double value, const Ingredients& ingredients) {
+    return ingredients.singlePrecisionSteps ? toSingle(value) : value;
+}
+
 template <typename Record>
-UtmPoint project(const GeoPoint& point, double zone, Record&& record) {
+UtmPoint project(const GeoPoint& point, double zone, Record&& record, const Ingredients& ingredients = {}) {
     const double a = clarke1866.a;
     const double e2 = clarke1866.e2;
     const double k0 = utmScaleFactor;
@@ -21,7 +26,7 @@ UtmPoint project(const GeoPoint& point, double zone, Record&& record) {
     record(StepId::zoneOrigin, lambda0);
     const double ep2 = clarke1866.secondEccentricitySquared();
     record(StepId::secondEccentricity, ep2);
-    const double phi = degreesToRadians(latitudeDegrees, utmPi);
+    const double phi = degreesToRadians(latitudeDegrees, ingredients.pi);
     record(StepId::latitudeRadians, phi);
 
     // Every function of φ takes the same argument, so each is evaluated once.
@@ -38,20 +43,21 @@ UtmPoint project(const GeoPoint& point, double zone, Record&& record) {
     record(StepId::tanSquared, T);
     const double doubleC = ep2 * std::pow(cosPhi, 2);
     record(StepId::doubleC, doubleC);
-    const double C = toSingle(doubleC);
+    const double C = singleStep(doubleC, ingredients);
     record(StepId::singleC, C, Precision::Single);
-    const double lambdaRadians = degreesToRadians(point.longitude - lambda0, utmPi);
+    const double lambdaRadians = degreesToRadians(point.longitude - lambda0, ingredients.pi);
     record(StepId::longitudeOffsetRadians, lambdaRadians);
     const double doubleA = cosPhi * lambdaRadians;
     record(StepId::doubleA, doubleA);
-    const double A = toSingle(doubleA);
+    const double A = singleStep(doubleA, ingredients);
     record(StepId::singleA, A, Precision::Single);
     constexpr double M0 = 0;  // the latitude of origin is the equator
-    const double M = meridianArc(latitudeDegrees, record);
+    const double M = std::isnan(ingredients.meridianArc) ? meridianArc(latitudeDegrees, record, ingredients.pi)
+                                                         : ingredients.meridianArc;
 
-    const double C72 = toSingle(C * 72);
-    const double C9 = toSingle(C * 9);
-    const double C600 = toSingle(C * 600);
+    const double C72 = singleStep(C * 72, ingredients);
+    const double C9 = singleStep(C * 9, ingredients);
+    const double C600 = singleStep(C * 600, ingredients);
     record(StepId::singleC72, C72, Precision::Single);
     record(StepId::singleC9, C9, Precision::Single);
     record(StepId::singleC600, C600, Precision::Single);
@@ -105,9 +111,25 @@ UtmPoint project(const GeoPoint& point, double zone, Record&& record) {
     return utm;
 }
 
+// Keeps the two values before their last rounding, and nothing else.
+struct DoubleValues {
+    double x = 0;
+    double northing = 0;
+    void operator()(StepId id, double value, Precision = Precision::Double) {
+        if (id == StepId::doubleX) x = value;
+        if (id == StepId::doubleNorthing) northing = value;
+    }
+};
+
 }  // namespace
 
 UtmPoint geoToUtm(const GeoPoint& point, double zone) { return project(point, zone, NoWorking{}); }
+
+GridInDouble geoToUtmInDouble(const GeoPoint& point, double zone, const Ingredients& ingredients) {
+    DoubleValues values;
+    static_cast<void>(project(point, zone, values, ingredients));
+    return {values.x + utmFalseEasting, values.northing};
+}
 
 UtmPoint geoToUtm(const GeoPoint& point, double zone, Working& working) { return project(point, zone, working); }
 

@@ -4,6 +4,7 @@
 // A⁶, and the numerical Clarke 1866 meridian arc of core/meridian_arc.h.
 #pragma once
 
+#include "core/ingredients.h"
 #include "core/types.h"
 #include "core/working.h"
 
@@ -32,5 +33,14 @@ namespace tirasol {
 [[nodiscard]] UtmPoint geoToUtm(const GeoPoint& point, double zone, Working& working);
 // For callers written once for both: keeps nothing.
 [[nodiscard]] inline UtmPoint geoToUtm(const GeoPoint& point, double zone, NoWorking) { return geoToUtm(point, zone); }
+
+// The easting and northing before their last rounding to single precision
+// (x + 500000 m, and the northing), with the given ingredients: what the
+// method gives, apart from the rounding of what is shown.
+struct GridInDouble {
+    double easting = 0;
+    double northing = 0;
+};
+[[nodiscard]] GridInDouble geoToUtmInDouble(const GeoPoint& point, double zone, const Ingredients& ingredients);
 
 }  // namespace tirasol

@@ -15,12 +15,14 @@ namespace tirasol {
 // evaluated left to right, each sine argument ((k × φ°) × utmPi) / 180 (the
 // multiple of the angle is taken on the degrees, before the radians).
 // Inline: it sits in the chain of every forward conversion.
+// `pi` is utmPi but where the comparison with the exact projection measures
+// what π's seven decimals contribute (core/ingredients.h).
 template <typename Record>
-[[nodiscard]] double meridianArc(double latitudeDegrees, Record&& record) {
+[[nodiscard]] double meridianArc(double latitudeDegrees, Record&& record, double pi = utmPi) {
     const double term1 = 111132.0894 * latitudeDegrees;
-    const double term2 = 16216.94 * std::sin(degreesToRadians(2 * latitudeDegrees, utmPi));
-    const double term3 = 17.21 * std::sin(degreesToRadians(4 * latitudeDegrees, utmPi));
-    const double term4 = 0.02 * std::sin(degreesToRadians(6 * latitudeDegrees, utmPi));
+    const double term2 = 16216.94 * std::sin(degreesToRadians(2 * latitudeDegrees, pi));
+    const double term3 = 17.21 * std::sin(degreesToRadians(4 * latitudeDegrees, pi));
+    const double term4 = 0.02 * std::sin(degreesToRadians(6 * latitudeDegrees, pi));
     const double M = ((term1 - term2) + term3) - term4;
     record(StepId::arcTerm1, term1);
     record(StepId::arcTerm2, term2);

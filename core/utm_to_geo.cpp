@@ -37,8 +37,23 @@ struct FootpointSeries {
     return series;
 }
 
+// The same with e1 kept in double precision, for the comparison that
+// measures what its rounding contributes.
+[[nodiscard]] const FootpointSeries& footpointSeriesInDouble() {
+    static const FootpointSeries series = [] {
+        FootpointSeries inDouble = makeFootpointSeries();
+        const double e1 = inDouble.doubleE1;
+        inDouble.e1 = e1;
+        inDouble.sin2 = (3 * e1) / 2 - (27 * std::pow(e1, 3)) / 32;
+        inDouble.sin4 = (21 * std::pow(e1, 2)) / 16 - (55 * std::pow(e1, 4)) / 32;
+        inDouble.sin6 = (151 * std::pow(e1, 3)) / 96;
+        return inDouble;
+    }();
+    return series;
+}
+
 template <typename Record>
-GeoPoint inverse(const UtmPoint& utm, Record&& record) {
+GeoPoint inverse(const UtmPoint& utm, Record&& record, const Ingredients& ingredients = {}) {
     const double a = clarke1866.a;
     const double e2 = clarke1866.e2;
     const double k0 = utmScaleFactor;
@@ -54,7 +69,7 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
     const double M = M0 + y / k0;
     record(StepId::inverseMeridianArc, M);
 
-    const FootpointSeries& series = footpointSeries();
+    const FootpointSeries& series = ingredients.singlePrecisionSteps ? footpointSeries() : footpointSeriesInDouble();
     record(StepId::doubleE1, series.doubleE1);
     record(StepId::singleE1, series.e1, Precision::Single);
 
@@ -65,7 +80,8 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
     const double footpoint2 = series.sin2 * std::sin(2 * mu);
     const double footpoint4 = series.sin4 * std::sin(4 * mu);
     const double footpoint6 = series.sin6 * std::sin(6 * mu);
-    const double phi1 = ((mu + footpoint2) + footpoint4) + footpoint6;
+    const double phi1 = std::isnan(ingredients.footpointLatitude) ? ((mu + footpoint2) + footpoint4) + footpoint6
+                                                                  : ingredients.footpointLatitude;
     record(StepId::footpointTerm2, footpoint2);
     record(StepId::footpointTerm4, footpoint4);
     record(StepId::footpointTerm6, footpoint6);
@@ -73,9 +89,9 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
 
     // The footpoint latitude goes to degrees and back through utmPi; every
     // function of it below takes the value that comes back.
-    const double phi1Degrees = (phi1 * 180) / utmPi;
+    const double phi1Degrees = (phi1 * 180) / ingredients.pi;
     record(StepId::footpointDegrees, phi1Degrees);
-    const double phi1r = degreesToRadians(phi1Degrees, utmPi);
+    const double phi1r = degreesToRadians(phi1Degrees, ingredients.pi);
     record(StepId::footpointRadiansBack, phi1r);
 
     // Snyder (8-21) to (8-25).
@@ -110,7 +126,7 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
     const double latitudeTerm6 = latitude6 * std::pow(D, 6) / 720;
     const double latitudeSeries = (latitudeTerm2 - latitudeTerm4) + latitudeTerm6;
     const double correction = latitudeFactor * latitudeSeries;
-    const double correctionDegrees = (correction * 180) / utmPi;
+    const double correctionDegrees = (correction * 180) / ingredients.pi;
     const double latitude = phi1Degrees - correctionDegrees;
     record(StepId::latitudeFactor, latitudeFactor);
     record(StepId::latitudeTermD2, latitudeTerm2);
@@ -128,7 +144,7 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record) {
     const double longitudeTerm5 = (longitude5 * std::pow(D, 5)) / 120;
     const double longitudeSeries = (D - longitudeTerm3) + longitudeTerm5;
     const double longitudeRadians = longitudeSeries / cosPhi1;
-    const double longitudeDegrees = (longitudeRadians * 180) / utmPi;
+    const double longitudeDegrees = (longitudeRadians * 180) / ingredients.pi;
     const double longitude = lambda0 + longitudeDegrees;
     record(StepId::longitudeTermD, D);
     record(StepId::longitudeCoefficientD3, longitude3);
@@ -183,6 +199,9 @@ DmsAngle splitLongitude(double longitude, Record&& record) {
 
 GeoPoint utmToGeo(const UtmPoint& utm) { return inverse(utm, NoWorking{}); }
 GeoPoint utmToGeo(const UtmPoint& utm, Working& working) { return inverse(utm, working); }
+GeoPoint utmToGeo(const UtmPoint& utm, const Ingredients& ingredients) {
+    return inverse(utm, NoWorking{}, ingredients);
+}
 
 DmsAngle latitudeToDms(double latitude) { return splitLatitude(latitude, NoWorking{}); }
 DmsAngle latitudeToDms(double latitude, Working& working) { return splitLatitude(latitude, working); }

@@ -5,6 +5,7 @@
 // equations (8-17) to (8-25) and (3-26), (7-19).
 #pragma once
 
+#include "core/ingredients.h"
 #include "core/types.h"
 #include "core/working.h"
 
@@ -26,6 +27,8 @@ namespace tirasol {
 [[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm, Working& working);
 // For callers written once for both: keeps nothing.
 [[nodiscard]] inline GeoPoint utmToGeo(const UtmPoint& utm, NoWorking) { return utmToGeo(utm); }
+// The same with the given ingredients (core/ingredients.h).
+[[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm, const Ingredients& ingredients);
 
 // Whole degrees, minutes and seconds of a latitude: degrees = floor(φ), the
 // remainder counted upward from them; minutes and seconds are cut, never

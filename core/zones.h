@@ -19,10 +19,10 @@ inline constexpr double utmFalseEasting = 500000;
 [[nodiscard]] int nearestZone(double longitude);
 
 // "Far from the origin meridian", where the series of Snyder's projection
-// lose accuracy, has two values: half a zone (3°), beyond which a cause
-// sentence blames the series, and half a zone and half a degree (3° 30′),
-// beyond which the batch tool counts a point in its note.
-inline constexpr double causeFarFromOriginDegrees = 3;
-inline constexpr double noteFarFromOriginDegrees = 3.5;
+// lose accuracy: 3° 30′. Measured against the exact projection (make
+// accuracy), the series' own error stays under 0.7 mm within 3° 30′ of the
+// origin meridian in both directions, and passes a millimetre within the next
+// half degree (1.8 mm of longitude by 4°, 9 mm by 5°, 3 cm by 6°).
+inline constexpr double farFromOriginDegrees = 3.5;
 
 }  // namespace tirasol

@@ -5,7 +5,10 @@
 #include <numbers>
 
 #include "core/angles.h"
+#include "core/geo_to_utm.h"
+#include "core/ingredients.h"
 #include "core/rounding.h"
+#include "core/utm_to_geo.h"
 #include "core/zones.h"
 #include "exact/reference.h"
 
@@ -75,17 +78,90 @@ constexpr double arcReachDegrees = 0.01;
     return {{seconds, "″"}, {groundMetres({exact.latitude, longitude}, exact, seconds), "m"}};
 }
 
-[[nodiscard]] Cause farFromOrigin(double longitudeOffset) {
-    return {.kind = Cause::Kind::FarFromOrigin, .amount = std::fabs(longitudeOffset)};
+// Metres on the ground of one degree of latitude and of longitude at a
+// latitude of Clarke 1866: ρ π/180 and N cos φ π/180.
+struct MetresPerDegree {
+    double latitude;
+    double longitude;
+};
+
+[[nodiscard]] MetresPerDegree metresPerDegree(double latitude) {
+    return {meridianArcMetres(latitude, latitude + 1e-6) * 1e6, parallelArcMetres(latitude, 0, 1e-6) * 1e6};
 }
 
-// The single-precision step explains a difference up to half a step, plus
-// half a centimetre for the rounding of what is shown.
-[[nodiscard]] Cause singlePrecisionCause(double value, double difference) {
-    const double step = singlePrecisionStep(value);
-    if (std::fabs(difference) > singlePrecisionReach(step) + 1e-9) return {};
-    return {.kind = Cause::Kind::SinglePrecision, .amount = step};
+// The meridian arc from the equator to a latitude, exactly: the exact
+// projection's northing on the origin meridian is k0 times it.
+[[nodiscard]] double exactMeridianArc(double latitude, double zone) {
+    return exactGeoToUtm({latitude, zoneOriginLongitude(zone)}, zone).northing / utmScaleFactor;
 }
+
+// The easting's and the northing's differences taken apart. The values
+// rounded to single precision on the way come first: their part is the
+// program's double-precision value less the same with them kept in double.
+// Rounding is a step, not a slope: with A in single precision, π's seven
+// decimals move A by less than its last bit and their part would vanish
+// (measured: 1.6 mm of easting hidden so at 26.4° N, 91.6° W). Each smooth
+// source is then measured on the method in double precision: that value
+// less the same with the one ingredient made exact. The series' part is what
+// is left with all of them exact.
+struct GridBreakdown {
+    Breakdown easting;
+    Breakdown northing;
+};
+
+[[nodiscard]] GridBreakdown measureGeoToUtm(const GeoPoint& point, double zone, double shownEasting,
+                                            double shownNorthing, const UtmPoint& exact) {
+    const double arc = exactMeridianArc(point.latitude, zone);
+    const GridInDouble program = geoToUtmInDouble(point, zone, {});
+    const GridInDouble inDouble = geoToUtmInDouble(point, zone, {.singlePrecisionSteps = false});
+    const GridInDouble arcExact = geoToUtmInDouble(point, zone, {.singlePrecisionSteps = false, .meridianArc = arc});
+    const GridInDouble piExact =
+        geoToUtmInDouble(point, zone, {.pi = std::numbers::pi, .singlePrecisionSteps = false});
+    const GridInDouble allExact =
+        geoToUtmInDouble(point, zone, {.pi = std::numbers::pi, .singlePrecisionSteps = false, .meridianArc = arc});
+    const double offset = point.longitude - zoneOriginLongitude(zone);
+    const auto apart = [&](double shown, double GridInDouble::*value, double exactValue) {
+        return Breakdown{.measured = true,
+                         .rounding = shown - program.*value,
+                         .step = singlePrecisionStep(shown),
+                         .method = program.*value - exactValue,
+                         .arc = inDouble.*value - arcExact.*value,
+                         .pi = inDouble.*value - piExact.*value,
+                         .singleSteps = program.*value - inDouble.*value,
+                         .series = allExact.*value - exactValue,
+                         .offset = offset};
+    };
+    return {apart(shownEasting, &GridInDouble::easting, exact.easting),
+            apart(shownNorthing, &GridInDouble::northing, exact.northing)};
+}
+
+// The computed latitude's and longitude's differences taken apart, in metres
+// on the ground: the footpoint latitude's series (with its e1 rounded to
+// single precision), π, and the series in D.
+struct AngleBreakdown {
+    Breakdown latitude;
+    Breakdown longitude;
+};
+
+[[nodiscard]] AngleBreakdown measureUtmToGeo(const UtmPoint& utm, const GeoPoint& computed, const GeoPoint& exact) {
+    const double footpoint =
+        exactUtmToGeo({utmFalseEasting, utm.northing, utm.zone}).latitude * std::numbers::pi / 180;
+    const GeoPoint footpointExact = utmToGeo(utm, Ingredients{.footpointLatitude = footpoint});
+    const GeoPoint piExact = utmToGeo(utm, Ingredients{.pi = std::numbers::pi});
+    const GeoPoint allExact = utmToGeo(utm, Ingredients{.pi = std::numbers::pi, .footpointLatitude = footpoint});
+    const MetresPerDegree scale = metresPerDegree(exact.latitude);
+    const double offset = exact.longitude - zoneOriginLongitude(utm.zone);
+    const auto apart = [&](double GeoPoint::*angle, double metres) {
+        return Breakdown{.measured = true,
+                         .method = (computed.*angle - exact.*angle) * metres,
+                         .arc = (computed.*angle - footpointExact.*angle) * metres,
+                         .pi = (computed.*angle - piExact.*angle) * metres,
+                         .series = (allExact.*angle - exact.*angle) * metres,
+                         .offset = offset};
+    };
+    return {apart(&GeoPoint::latitude, scale.latitude), apart(&GeoPoint::longitude, scale.longitude)};
+}
+
 
 // The angle shown as whole degrees, minutes and seconds in decimal degrees:
 // a latitude counts its minutes and seconds upward from the floor of its
@@ -139,14 +215,15 @@ std::vector<Comparison> compareGeoToUtm(const GeoPoint& point, double zone, doub
     const double eastingDifference = shownEasting - exact.easting;
     const double northingDifference = shownNorthing - exact.northing;
     std::vector<Comparison> comparisons{
-        {Quantity::Easting, "m", shownEasting, exact.easting, {{eastingDifference, "m"}}, {}, source},
-        {Quantity::Northing, "m", shownNorthing, exact.northing, {{northingDifference, "m"}}, {}, source},
+        {Quantity::Easting, "m", shownEasting, exact.easting, {{eastingDifference, "m"}}, {}, source, {}},
+        {Quantity::Northing, "m", shownNorthing, exact.northing, {{northingDifference, "m"}}, {}, source, {}},
     };
     if (detail == Detail::Causes) {
-        const double offset = point.longitude - zoneOriginLongitude(zone);
-        const bool far = std::fabs(offset) > causeFarFromOriginDegrees;
-        comparisons[0].cause = far ? farFromOrigin(offset) : singlePrecisionCause(shownEasting, eastingDifference);
-        comparisons[1].cause = far ? farFromOrigin(offset) : singlePrecisionCause(shownNorthing, northingDifference);
+        const GridBreakdown measured = measureGeoToUtm(point, zone, shownEasting, shownNorthing, exact);
+        comparisons[0].cause = {.kind = Cause::Kind::Measured};
+        comparisons[0].breakdown = measured.easting;
+        comparisons[1].cause = {.kind = Cause::Kind::Measured};
+        comparisons[1].breakdown = measured.northing;
     }
     return comparisons;
 }
@@ -160,9 +237,9 @@ std::vector<Comparison> compareUtmToGeoWritten(const UtmPoint& utm, const GeoPoi
     const double longitude = shownWritten ? shownLongitude(shownLon) : computed.longitude;
     return {
         {shownWritten ? Quantity::ShownLatitude : Quantity::ComputedLatitude, "°", latitude, exact.latitude,
-         latitudeDifferences(latitude, exact), {}, source},
+         latitudeDifferences(latitude, exact), {}, source, {}},
         {shownWritten ? Quantity::ShownLongitude : Quantity::ComputedLongitude, "°", longitude, exact.longitude,
-         longitudeDifferences(longitude, exact), {}, source},
+         longitudeDifferences(longitude, exact), {}, source, {}},
     };
 }
 
@@ -170,16 +247,6 @@ std::vector<Comparison> compareUtmToGeo(const UtmPoint& utm, const GeoPoint& com
                                         const DmsAngle& shownLon) {
     ExactSource source{};
     const GeoPoint exact = exactUtmToGeo(utm, &source);
-    const double offset = exact.longitude - zoneOriginLongitude(utm.zone);
-    const bool far = std::fabs(offset) > causeFarFromOriginDegrees;
-
-    // Radians go to degrees with × 180 / 3.1415927: every angle comes out
-    // smaller than with π by the same fraction, 1 − π / 3.1415927.
-    const double piShrink = 1 - std::numbers::pi / utmPi;
-    const double piEffect = computed.latitude * piShrink;
-    const double piMetres = groundMetres({computed.latitude + piEffect, exact.longitude},
-                                         {computed.latitude, exact.longitude}, -1);
-    const Cause piCause{.kind = Cause::Kind::UtmPi, .amount = piShrink, .metres = piMetres};
 
     const double latitudeShown = shownLatitude(shownLat);
     const double longitudeShown = shownLongitude(shownLon);
@@ -188,16 +255,18 @@ std::vector<Comparison> compareUtmToGeo(const UtmPoint& utm, const GeoPoint& com
     const double latitudeCutMetres = groundMetres({latitudeShown, computed.longitude}, computed, 1);
     const double longitudeCutMetres = groundMetres({computed.latitude, longitudeShown}, computed, 1);
 
-    return {
+    const AngleBreakdown measured = measureUtmToGeo(utm, computed, exact);
+    std::vector<Comparison> comparisons{
         {Quantity::ComputedLatitude, "°", computed.latitude, exact.latitude,
-         latitudeDifferences(computed.latitude, exact), far ? farFromOrigin(offset) : piCause, source},
+         latitudeDifferences(computed.latitude, exact), {.kind = Cause::Kind::Measured}, source, measured.latitude},
         {Quantity::ComputedLongitude, "°", computed.longitude, exact.longitude,
-         longitudeDifferences(computed.longitude, exact), far ? farFromOrigin(offset) : Cause{}, source},
+         longitudeDifferences(computed.longitude, exact), {.kind = Cause::Kind::Measured}, source, measured.longitude},
         {Quantity::ShownLatitude, "°", latitudeShown, exact.latitude, latitudeDifferences(latitudeShown, exact),
-         secondsCut(latitudeCut, latitudeCutMetres), source},
+         secondsCut(latitudeCut, latitudeCutMetres), source, {}},
         {Quantity::ShownLongitude, "°", longitudeShown, exact.longitude, longitudeDifferences(longitudeShown, exact),
-         secondsCut(longitudeCut, longitudeCutMetres), source},
+         secondsCut(longitudeCut, longitudeCutMetres), source, {}},
     };
+    return comparisons;
 }
 
 std::vector<Comparison> compareDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
@@ -208,14 +277,26 @@ std::vector<Comparison> compareDistanceAzimuth(const GeoPoint& first, const GeoP
     const double metres = (program.distanceKm - exactKm) * 1000;
     const double perMille = exact.metres > 0 ? metres / exact.metres * 1000 : 0;
     std::vector<Comparison> comparisons{
-        {Quantity::Distance, "km", program.distanceKm, exactKm, {{metres, "m"}, {perMille, "‰"}}, {}},
+        {Quantity::Distance, "km", program.distanceKm, exactKm, {{metres, "m"}, {perMille, "‰"}}, {}, ExactSource::Geodesic, {}},
     };
+    // The distance and azimuth before their rounding, with the program's π
+    // and with the full value: π's part; the sphere's is the rest.
+    DistanceInDouble inDouble{};
+    DistanceInDouble piExact{};
     if (detail == Detail::Causes) {
         comparisons[0].cause = {.kind = Cause::Kind::Sphere,
                                 .amount = gaussianMeanRadius(ellipsoid, (first.latitude + second.latitude) / 2)};
+        inDouble = geoDistanceAzimuthInDouble(first, second, ellipsoid, distancePi);
+        piExact = geoDistanceAzimuthInDouble(first, second, ellipsoid, std::numbers::pi);
+        comparisons[0].breakdown = {.measured = true,
+                                    .rounding = program.distanceKm * 1000 - inDouble.metres,
+                                    .method = inDouble.metres - exact.metres,
+                                    .pi = inDouble.metres - piExact.metres,
+                                    .sphere = piExact.metres - exact.metres};
     }
 
-    Comparison azimuth{Quantity::Azimuth, "°", std::numeric_limits<double>::quiet_NaN(), exact.azimuthDeg, {}, {}};
+    Comparison azimuth{Quantity::Azimuth, "°", std::numeric_limits<double>::quiet_NaN(), exact.azimuthDeg, {}, {},
+                       ExactSource::Geodesic, {}};
     if (!program.hasAzimuth) {
         azimuth.cause = {.kind = Cause::Kind::NoAzimuth};
     } else {
@@ -229,6 +310,13 @@ std::vector<Comparison> compareDistanceAzimuth(const GeoPoint& first, const GeoP
                                           : Cause{.kind = Cause::Kind::OtherQuadrant,
                                                   .trueQuadrant = truth,
                                                   .ruleQuadrant = rule};
+            const auto seconds = [](double angle) { return wrappedDegrees(angle) * secondsPerDegree; };
+            azimuth.breakdown = {.measured = true,
+                                 .unit = "″",
+                                 .rounding = seconds(program.azimuthDeg - inDouble.azimuthDeg),
+                                 .method = seconds(inDouble.azimuthDeg - exact.azimuthDeg),
+                                 .pi = seconds(inDouble.azimuthDeg - piExact.azimuthDeg),
+                                 .sphere = seconds(piExact.azimuthDeg - exact.azimuthDeg)};
         }
     }
     comparisons.push_back(std::move(azimuth));

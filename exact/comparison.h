@@ -4,12 +4,15 @@
 // The words that name a quantity or tell a cause are not written here
 // (forms/common/causes.h), so that they can be said in another language.
 //
-// The known causes are the program's own definitions: the single-precision
-// easting and northing (a value between 2^21 and 2^22 m moves in steps of
-// 0.25 m), the seconds cut rather than rounded, the value 3.1415927 used for π,
-// the sphere of the Gaussian mean radius of the distance, the quadrant rule of
-// the azimuth, and the series of the projection far from the zone's origin
-// meridian.
+// The UTM conversions' differences are measured, not assumed: each is taken
+// apart into the rounding of what is shown (single precision, centimetres)
+// and the method's part, and the method's part into its sources, each
+// measured by recomputing the result with that one ingredient made exact:
+// the numerical meridian arc (or the footpoint latitude's series), π to seven
+// decimals, the values rounded to single precision on the way, and the
+// series' truncation. The other causes are the program's own definitions:
+// the seconds cut rather than rounded, the sphere of the Gaussian mean radius
+// of the distance and the quadrant rule of the azimuth.
 #pragma once
 
 #include <array>
@@ -77,9 +80,7 @@ enum class Quadrant { NorthEast, SouthEast, SouthWest, NorthWest };
 struct Cause {
     enum class Kind {
         None,              // no cause is known
-        SinglePrecision,   // amount: the step of single precision at the value, metres
-        FarFromOrigin,     // amount: how far the point lies from the origin meridian, degrees
-        UtmPi,             // amount: 1 − π / 3.1415927, by which a latitude shrinks; metres: that on the ground here
+        Measured,          // the parts and sources of the comparison's Breakdown
         SecondsCut,        // amount: the arc-seconds cut; metres: that on the ground
         Sphere,            // amount: the radius of the sphere, metres
         SphericalAzimuth,  // the azimuth on the sphere
@@ -93,6 +94,26 @@ struct Cause {
     Quadrant ruleQuadrant = Quadrant::NorthEast;
 };
 
+// A difference taken apart, program minus exact, in `unit`: metres (on the
+// ground for a latitude or longitude), or arc-seconds for the azimuth. The
+// rounding of what is shown, and the method's part, with each of the
+// method's sources measured on its own by recomputing the result with that one
+// ingredient made exact (core/ingredients.h). NaN where a part does not
+// apply.
+struct Breakdown {
+    bool measured = false;
+    std::string_view unit = "m";
+    double rounding = std::numeric_limits<double>::quiet_NaN();  // shown minus the method's double value
+    double step = std::numeric_limits<double>::quiet_NaN();      // the single-precision step at the value shown
+    double method = std::numeric_limits<double>::quiet_NaN();    // the method's double value minus exact
+    double arc = std::numeric_limits<double>::quiet_NaN();       // the numerical meridian arc, or footpoint series
+    double pi = std::numeric_limits<double>::quiet_NaN();        // π to seven decimals
+    double singleSteps = std::numeric_limits<double>::quiet_NaN();  // values rounded to single precision on the way
+    double series = std::numeric_limits<double>::quiet_NaN();    // the series' truncation: the rest made exact
+    double sphere = std::numeric_limits<double>::quiet_NaN();    // distance, azimuth: the sphere, the rest made exact
+    double offset = 0;  // degrees from the zone's origin meridian
+};
+
 struct Comparison {
     Quantity quantity;
     std::string_view unit;  // the unit of the two values: "m", "°", "km"
@@ -101,6 +122,7 @@ struct Comparison {
     Differences differences;  // empty where the program gives no value
     Cause cause;
     ExactSource source = ExactSource::Geodesic;  // which of GeographicLib's objects gave `exact`
+    Breakdown breakdown;                          // with the causes, for the UTM conversions
 };
 
 // What is worked out beside the values and differences: their causes too, or
@@ -137,8 +159,5 @@ enum class Detail { Differences, Causes };
 // it to the next single away from zero (0.25 for 2709470.75).
 [[nodiscard]] double singlePrecisionStep(double value);
 
-// How much of a shown value single precision and the rounding to centimetres
-// explain: half a step and half a centimetre.
-[[nodiscard]] constexpr double singlePrecisionReach(double step) { return step / 2 + 0.005; }
 
 }  // namespace tirasol

@@ -2,9 +2,13 @@
 // and the sentence that names a known cause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
+#include "core/angles.h"
 #include "core/distance.h"
 #include "core/zones.h"
 #include "core/geo_to_utm.h"
@@ -53,8 +57,38 @@ TEST(Accuracy, TypicalGeoToUtmWithinTheSinglePrecisionSteps) {
     EXPECT_TRUE(mentions(causeSentence(rows[0]), "pasos de 0.0625 m")) << causeSentence(rows[0]);
     EXPECT_EQ(quantityName(rows[1].quantity), "Norte");
     EXPECT_NEAR(rows[1].differences.at(0).value, 0.085363, 1e-6);
-    EXPECT_TRUE(mentions(causeSentence(rows[1]), "pasos de 0.25 m")) << causeSentence(rows[1]);
-    EXPECT_TRUE(mentions(causeSentence(rows[1]), "hasta 0.13 m")) << causeSentence(rows[1]);
+    // 0.085 m: 0.074 m of rounding what is shown, 0.011 m of method, nearly
+    // all of it the numerical meridian arc.
+    EXPECT_EQ(causeSentence(rows[1]),
+              "Redondeo de lo mostrado (precisión simple, en pasos de 0.25 m a esta magnitud, y centímetros): mayor en "
+              "0.074 m que el valor del método. Método: mayor en 0.011 m que el exacto: el arco de meridiano numérico, "
+              "mayor en 0.011 m.");
+}
+
+// Two lines where a bound would blame the wrong thing, and the measured parts
+// name the right one: at 3.44° from the origin meridian, 0.125 m of the
+// northing's 0.136 m is the rounding of what is shown and the rest is the
+// meridian arc, not the series; at 2.55°, the double-precision easting is
+// already 0.015 m off, mostly the values rounded to single precision on the
+// way, and the rounding of what is shown brings it back a little.
+TEST(MeasuredCauses, TheRightPartsOfTwoDifferencesAreNamed) {
+    const GeoPoint first{dmsToDegrees({25, 51, 34.8391}), westDmsToDegrees({-102, 26, 19.8845})};
+    const UtmPoint firstShown = geoToUtmShown(first, 14);
+    const auto firstRows = compareGeoToUtm(first, 14, firstShown.easting, firstShown.northing);
+    EXPECT_NEAR(firstRows[1].differences[0].value, 0.1362, 1e-4);
+    EXPECT_EQ(causeSentence(firstRows[1]),
+              "Redondeo de lo mostrado (precisión simple, en pasos de 0.25 m a esta magnitud, y centímetros): mayor en "
+              "0.125 m que el valor del método. Método: mayor en 0.011 m que el exacto: el arco de meridiano numérico, "
+              "mayor en 0.011 m.");
+
+    const GeoPoint second{dmsToDegrees({17, 0, 20.3362}), westDmsToDegrees({-114, 26, 46.6922})};
+    const UtmPoint secondShown = geoToUtmShown(second, 11);
+    const auto secondRows = compareGeoToUtm(second, 11, secondShown.easting, secondShown.northing);
+    EXPECT_NEAR(secondRows[0].differences[0].value, 0.0127, 1e-4);
+    EXPECT_EQ(causeSentence(secondRows[0]),
+              "Redondeo de lo mostrado (precisión simple, en pasos de 0.0625 m a esta magnitud, y centímetros): menor "
+              "en 0.003 m que el valor del método. Método: mayor en 0.015 m que el exacto: los valores en precisión "
+              "simple del camino (A, C, 72C, 9C, 600C), mayor en 0.012 m; π = 3.1415927, mayor en 0.004 m.");
 }
 
 TEST(Accuracy, FarFromTheOriginMeridianTheSeriesIsBlamed) {
@@ -80,8 +114,9 @@ TEST(Accuracy, UtmToGeoNamesTheSecondsCutAndThePiValue) {
     EXPECT_EQ(rows[0].differences[0].unit, "″");
     EXPECT_EQ(rows[0].differences[1].unit, "m");
     EXPECT_LT(std::fabs(rows[0].differences[1].value), 0.1) << "a few centimetres";
-    EXPECT_TRUE(mentions(causeSentence(rows[0]), "π = 3.1415927")) << causeSentence(rows[0]);
-    EXPECT_TRUE(mentions(causeSentence(rows[0]), "1.48×10⁻⁸")) << causeSentence(rows[0]);
+    EXPECT_EQ(causeSentence(rows[0]),
+              "Método: menor en 0.040 m (sobre el terreno) que el exacto: π = 3.1415927, menor en 0.040 m.");
+    EXPECT_EQ(causeSentence(rows[1]), "Método: coincide con el exacto al milímetro (sobre el terreno).");
 
     // The window shows −104° 39′ 59″: 0.99977″ of longitude are cut, some 28 m.
     EXPECT_EQ(quantityName(rows[3].quantity), "Longitud mostrada (g m s)");
@@ -184,6 +219,73 @@ TEST(Accuracy, TheWrittenRowsAreTheFullComparisonsRows) {
             EXPECT_EQ(written[i].cause.kind, Cause::Kind::None);
         }
     }
+}
+
+// On 10,000 random points of each conversion across the zones, each source
+// of the method's part, measured on its own, adds up with the others to that
+// part within a millimetre; and the rounding and the method's part make the
+// difference.
+TEST(MeasuredCauses, TheSourcesAddUpToTheMethodsPart) {
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> latitude(14, 33);
+    std::uniform_real_distribution<double> longitude(-118, -86);
+    double worst = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const GeoPoint point{latitude(random), longitude(random)};
+        const double zone = nearestZone(point.longitude);
+        const UtmPoint shown = geoToUtmShown(point, zone);
+        const auto rows = compareGeoToUtm(point, zone, shown.easting, shown.northing);
+        for (const Comparison& row : rows) {
+            const Breakdown& b = row.breakdown;
+            ASSERT_TRUE(b.measured);
+            const double residual = b.arc + b.pi + b.singleSteps + b.series - b.method;
+            worst = std::max(worst, std::fabs(residual));
+            ASSERT_NEAR(residual, 0, 0.001) << point.latitude << " " << point.longitude << " method " << b.method << " arc " << b.arc << " pi " << b.pi << " single " << b.singleSteps << " series " << b.series;
+            ASSERT_NEAR(b.rounding + b.method, row.differences[0].value, 1e-9);
+        }
+    }
+    std::printf("geo2utm: the sources add up to the method's part within %.2g m\n", worst);
+
+    std::uniform_real_distribution<double> easting(166000, 834000);
+    std::uniform_real_distribution<double> northing(1500000, 3700000);
+    std::uniform_int_distribution<int> zones(11, 16);
+    worst = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const UtmPoint utm{easting(random), northing(random), static_cast<double>(zones(random))};
+        const GeoPoint computed = utmToGeo(utm);
+        const auto rows = compareUtmToGeo(utm, computed, latitudeToDms(computed.latitude),
+                                          longitudeToDms(computed.longitude));
+        for (const std::size_t r : {0, 1}) {
+            const Breakdown& b = rows[r].breakdown;
+            ASSERT_TRUE(b.measured);
+            const double residual = b.arc + b.pi + b.series - b.method;
+            worst = std::max(worst, std::fabs(residual));
+            ASSERT_NEAR(residual, 0, 0.001) << utm.easting << " " << utm.northing << " " << utm.zone;
+            ASSERT_NEAR(b.method, rows[r].differences[1].value, 0.001);
+        }
+    }
+    std::printf("utm2geo: the sources add up to the method's part within %.2g m\n", worst);
+
+    // Distance and azimuth: π's part, and the sphere's, which is the rest.
+    std::uniform_real_distribution<double> stationLatitude(14.5, 32.7);
+    std::uniform_real_distribution<double> stationLongitude(-117.1, -86.7);
+    worst = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const GeoPoint first{stationLatitude(random), stationLongitude(random)};
+        const GeoPoint second{stationLatitude(random), stationLongitude(random)};
+        const Ellipsoid& ellipsoid = i % 2 == 0 ? wgs84Grs80 : clarke1866;
+        const auto rows = compareDistanceAzimuth(first, second, ellipsoid, geoDistanceAzimuth(first, second, ellipsoid));
+        const Breakdown& d = rows[0].breakdown;
+        ASSERT_TRUE(d.measured);
+        worst = std::max(worst, std::fabs(d.pi + d.sphere - d.method));
+        ASSERT_NEAR(d.pi + d.sphere, d.method, 0.001);
+        ASSERT_NEAR(d.rounding + d.method, rows[0].differences[0].value, 1e-6);
+        if (rows[1].cause.kind != Cause::Kind::SphericalAzimuth) continue;
+        const Breakdown& a = rows[1].breakdown;
+        ASSERT_NEAR(a.pi + a.sphere, a.method, 1e-6);
+        ASSERT_NEAR(a.rounding + a.method, rows[1].differences[1].value, 1e-6);
+    }
+    std::printf("distance: the sources add up to the method's part within %.2g m\n", worst);
 }
 
 TEST(Accuracy, NoAzimuthHasNoDifference) {

@@ -73,13 +73,17 @@ TEST(NumberCell, FiniteValuesAsHeldAndNoInfOrNanWords) {
 // differences in fixed decimals by unit.
 TEST(ComparisonTable, DifferencesInFixedDecimalsAndNoValueWhereTheProgramGivesNone) {
     Explanation explanation;
-    const Cause step{.kind = Cause::Kind::SinglePrecision, .amount = 0.25};
+    const Cause step{.kind = Cause::Kind::Measured};
     const Cause none{.kind = Cause::Kind::NoAzimuth};
     explanation.comparisons = {
-        {Quantity::Northing, "m", 2709470.75, 2709470.66460, {{0.0854, "m"}}, step},
-        {Quantity::Distance, "km", 64.923768936, 64.9, {{23.768936, "m"}, {0.36623, "‰"}}, {}},
-        {Quantity::Azimuth, "°", std::numeric_limits<double>::quiet_NaN(), 328.85, {}, none},
-        {Quantity::ComputedLatitude, "°", 24.5, 24.5, {{-0.00000001, "″"}, {-0.0000003, "m"}}, {}},
+        {Quantity::Northing, "m", 2709470.75, 2709470.66460, {{0.0854, "m"}}, step, ExactSource::KruegerSeries,
+         {.measured = true, .rounding = 0.0743, .step = 0.25, .method = 0.0111, .arc = 0.0108, .pi = 0,
+          .singleSteps = 0.0003, .series = 0}},
+        {Quantity::Distance, "km", 64.923768936, 64.9, {{23.768936, "m"}, {0.36623, "‰"}}, {}, ExactSource::Geodesic,
+         {}},
+        {Quantity::Azimuth, "°", std::numeric_limits<double>::quiet_NaN(), 328.85, {}, none, ExactSource::Geodesic, {}},
+        {Quantity::ComputedLatitude, "°", 24.5, 24.5, {{-0.00000001, "″"}, {-0.0000003, "m"}}, {},
+         ExactSource::KruegerSeries, {}},
     };
     const Table table = comparisonTable(explanation);
     ASSERT_EQ(table.columns.size(), 9u);

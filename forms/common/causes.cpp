@@ -1,6 +1,8 @@
 #include "forms/common/causes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/number_to_text.h"
 #include "core/rounding.h"
@@ -25,23 +27,75 @@ namespace {
     return {};
 }
 
-[[nodiscard]] std::string farFromOrigin(const Cause& cause) {
-    return "El punto está a " + sentenceNumber(cause.amount, 2) + "° del meridiano de origen de la zona, más de los " +
-           numberToText(causeFarFromOriginDegrees) +
-           "° de media zona: ahí la serie de la proyección pierde exactitud.";
+// An amount in a sentence: its size, to the millimetre (or the hundredth of
+// an arc-second), after "mayor en" or "menor en", which carry its sign.
+[[nodiscard]] std::string signedAmount(double amount, std::string_view unit) {
+    const bool seconds = unit == "″";
+    return std::string(amount < 0 ? "menor en " : "mayor en ") + fixedText(std::fabs(amount), seconds ? 2 : 3) +
+           (seconds ? "″" : " m");
 }
 
-[[nodiscard]] std::string singlePrecision(Quantity quantity, const Cause& cause) {
-    const std::string_view what = quantity == Quantity::Easting ? "El este" : "El norte";
-    return std::string(what) + " se guarda en precisión simple, que a esta magnitud avanza en pasos de " +
-           numberToText(cause.amount) + " m; con el redondeo al centímetro eso explica hasta " +
-           numberToText(singlePrecisionReach(cause.amount)) + " m.";
+// A part matters where it shows at that precision.
+[[nodiscard]] bool matters(double amount, std::string_view unit) {
+    return std::isfinite(amount) && std::fabs(amount) >= (unit == "″" ? 0.005 : 0.0005);
 }
 
-[[nodiscard]] std::string utmPi(const Cause& cause) {
-    return "Con π = 3.1415927 al pasar de radianes a grados, la latitud sale menor en " +
-           sentenceNumber(cause.amount * 1e8, 2) + "×10⁻⁸ de su valor" +
-           (std::isfinite(cause.metres) ? ": " + sentenceNumber(cause.metres, 3) + " m aquí." : ".");
+// The method's sources that matter, each with its amount, largest first;
+// where none shows on its own, that is said.
+[[nodiscard]] std::string sources(Quantity quantity, const Breakdown& b) {
+    struct Source {
+        std::string_view name;
+        double amount;
+    };
+    const bool inverse = quantity == Quantity::ComputedLatitude || quantity == Quantity::ComputedLongitude;
+    const bool distance = quantity == Quantity::Distance || quantity == Quantity::Azimuth;
+    std::vector<Source> all{
+        {inverse ? "la serie de la latitud de pie (con e1 en precisión simple)" : "el arco de meridiano numérico", b.arc},
+        {distance ? "π = 3.14159265" : "π = 3.1415927", b.pi},
+        {"los valores en precisión simple del camino (A, C, 72C, 9C, 600C)", b.singleSteps},
+        {"el truncamiento de la serie", b.series},
+        {quantity == Quantity::Azimuth ? "la fórmula de la esfera en lugar de la geodésica"
+                                       : "la esfera en lugar del elipsoide",
+         b.sphere}};
+    std::erase_if(all, [](const Source& source) { return !std::isfinite(source.amount); });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Source& x, const Source& y) { return std::fabs(x.amount) > std::fabs(y.amount); });
+    std::string text;
+    for (const Source& source : all) {
+        if (!matters(source.amount, b.unit)) continue;
+        text += text.empty() ? ": " : "; ";
+        text += std::string(source.name) + ", " + signedAmount(source.amount, b.unit);
+    }
+    if (!text.empty()) return text;
+    return b.unit == "″" ? ", de fuentes de menos de una centésima de segundo cada una"
+                         : ", de fuentes de menos de un milímetro cada una";
+}
+
+// The parts of a measured difference: the rounding of what is shown, then
+// the method's part and its sources.
+[[nodiscard]] std::string measured(Quantity quantity, const Breakdown& b) {
+    const bool angle = quantity == Quantity::ComputedLatitude || quantity == Quantity::ComputedLongitude;
+    std::string text;
+    if (matters(b.rounding, b.unit)) {
+        text = std::isfinite(b.step) ? "Redondeo de lo mostrado (precisión simple, en pasos de " + numberToText(b.step) +
+                                           " m a esta magnitud, y centímetros): "
+                                     : std::string("Redondeo de lo mostrado: ");
+        text += signedAmount(b.rounding, b.unit) + " que el valor del método. ";
+    }
+    if (!std::isfinite(b.method)) return text;
+    const std::string_view ground = angle ? " (sobre el terreno)" : "";
+    if (!matters(b.method, b.unit)) {
+        text += std::string("Método: coincide con el exacto ") + (b.unit == "″" ? "a la centésima de segundo" : "al milímetro") +
+                std::string(ground) + ".";
+    } else {
+        text += "Método: " + signedAmount(b.method, b.unit) + std::string(ground) + " que el exacto" +
+                sources(quantity, b) + ".";
+    }
+    if (std::fabs(b.offset) > farFromOriginDegrees) {
+        text += " El punto está a " + sentenceNumber(std::fabs(b.offset), 2) +
+                "° del meridiano de origen de la zona, más de 3° 30′: ahí la serie pierde exactitud.";
+    }
+    return text;
 }
 
 [[nodiscard]] std::string secondsCut(Quantity quantity, const Cause& cause) {
@@ -73,15 +127,19 @@ std::string causeSentence(const Comparison& comparison) {
     const Cause& cause = comparison.cause;
     switch (cause.kind) {
         case Cause::Kind::None: return {};
-        case Cause::Kind::SinglePrecision: return singlePrecision(comparison.quantity, cause);
-        case Cause::Kind::FarFromOrigin: return farFromOrigin(cause);
-        case Cause::Kind::UtmPi: return utmPi(cause);
+        case Cause::Kind::Measured: return measured(comparison.quantity, comparison.breakdown);
         case Cause::Kind::SecondsCut: return secondsCut(comparison.quantity, cause);
-        case Cause::Kind::Sphere:
-            return "La distancia se mide sobre una esfera de radio R = " + sentenceNumber(cause.amount, 2) +
-                   " m (el radio medio de Gauss en la latitud media), no sobre el elipsoide.";
-        case Cause::Kind::SphericalAzimuth:
-            return "El azimut se calcula sobre la esfera (fórmula de la cotangente), no sobre el elipsoide.";
+        case Cause::Kind::Sphere: {
+            std::string text = "La distancia se mide sobre una esfera de radio R = " + sentenceNumber(cause.amount, 2) +
+                               " m (el radio medio de Gauss en la latitud media), no sobre el elipsoide.";
+            if (comparison.breakdown.measured) text += " " + measured(comparison.quantity, comparison.breakdown);
+            return text;
+        }
+        case Cause::Kind::SphericalAzimuth: {
+            std::string text = "El azimut se calcula sobre la esfera (fórmula de la cotangente), no sobre el elipsoide.";
+            if (comparison.breakdown.measured) text += " " + measured(comparison.quantity, comparison.breakdown);
+            return text;
+        }
         case Cause::Kind::NoAzimuth:
             return "El programa no da azimut cuando las latitudes o las longitudes son iguales.";
         case Cause::Kind::OtherQuadrant:

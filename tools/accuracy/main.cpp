@@ -21,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/utm_to_geo.h"
 #include "core/zones.h"
 #include "exact/comparison.h"
 #include "exact/reference.h"
@@ -77,6 +78,19 @@ int main(int argc, char** argv) {
     }
 
     Spread easting, northing, latitudeComputed, longitudeComputed, latitudeShown, longitudeShown;
+    // The parts of each difference (exact/comparison.h: Breakdown).
+    struct Parts {
+        Spread rounding, method, arc, pi, singleSteps, series;
+        void add(const Breakdown& b) {
+            if (!std::isnan(b.rounding)) rounding.add(b.rounding);
+            method.add(b.method);
+            arc.add(b.arc);
+            pi.add(b.pi);
+            if (!std::isnan(b.singleSteps)) singleSteps.add(b.singleSteps);
+            series.add(b.series);
+        }
+    };
+    Parts eastingParts, northingParts, latitudeParts, longitudeParts;
     std::mt19937_64 offsets(1866);
     std::uniform_real_distribution<double> offset(0, 500);
     for (const GridPoint& g : grid) {
@@ -90,6 +104,7 @@ int main(int argc, char** argv) {
             for (const Comparison& c : compareGeoToUtm(results->point, zone, results->shownEasting,
                                                        results->shownNorthing)) {
                 (c.quantity == Quantity::Easting ? easting : northing).add(c.differences.at(0).value);
+                (c.quantity == Quantity::Easting ? eastingParts : northingParts).add(c.breakdown);
             }
         }
 
@@ -106,6 +121,8 @@ int main(int argc, char** argv) {
             longitudeComputed.add(rows.at(1).differences.at(1).value);
             latitudeShown.add(rows.at(2).differences.at(1).value);
             longitudeShown.add(rows.at(3).differences.at(1).value);
+            latitudeParts.add(rows.at(0).breakdown);
+            longitudeParts.add(rows.at(1).breakdown);
         }
     }
 
@@ -117,6 +134,55 @@ int main(int argc, char** argv) {
     report("Longitud calculada (UTM → geo)", longitudeComputed, "m", 3);
     report("Latitud mostrada, segundos truncados (UTM → geo)", latitudeShown, "m", 2);
     report("Longitud mostrada, segundos truncados (UTM → geo)", longitudeShown, "m", 2);
+
+    // Each part of the projected differences, measured on its own.
+    std::printf("\nThe parts of each difference, in metres: largest (median):\n\n");
+    std::printf("| result | rounding shown | method | numerical arc | π = 3.1415927 | single precision on the way | "
+                "series |\n|---|---|---|---|---|---|---|\n");
+    const auto parts = [](const char* what, Parts& p) {
+        const auto cell = [](Spread& spread) {
+            if (spread.count() == 0) return std::string("—");
+            char text[64];
+            std::snprintf(text, sizeof text, "%.4f (%.4f)", spread.largest(), spread.median());
+            return std::string(text);
+        };
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", what, cell(p.rounding).c_str(), cell(p.method).c_str(),
+                    cell(p.arc).c_str(), cell(p.pi).c_str(), cell(p.singleSteps).c_str(), cell(p.series).c_str());
+    };
+    parts("Este", eastingParts);
+    parts("Norte", northingParts);
+    parts("Latitud calculada", latitudeParts);
+    parts("Longitud calculada", longitudeParts);
+
+    // The series' own error against the distance from the origin meridian:
+    // random points over Mexico's latitudes, projected in zone 13 from its
+    // meridian out to 8°, and back from their exact grid positions.
+    std::printf("\nThe series' own error (the rest of the method made exact) against the distance from the origin "
+                "meridian, largest over 2,000 points a band, metres:\n\n");
+    std::printf("| from the origin meridian | easting | northing | latitude | longitude |\n|---|---|---|---|---|\n");
+    std::mt19937_64 sweep(1987);
+    std::uniform_real_distribution<double> sweepLatitude(14.5, 32.7);
+    std::uniform_real_distribution<double> sweepSide(0, 1);
+    const double bands[] = {0, 1, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 8};
+    for (std::size_t band = 0; band + 1 < std::size(bands); ++band) {
+        std::uniform_real_distribution<double> sweepOffset(bands[band], bands[band + 1]);
+        Spread e, n, lat, lon;
+        for (int i = 0; i < 2000; ++i) {
+            const double side = sweepSide(sweep) < 0.5 ? -1 : 1;
+            const GeoPoint point{sweepLatitude(sweep), zoneOriginLongitude(13) + side * sweepOffset(sweep)};
+            const UtmPoint position = exactGeoToUtm(point, 13);
+            const auto forward = compareGeoToUtm(point, 13, position.easting, position.northing);
+            e.add(forward.at(0).breakdown.series);
+            n.add(forward.at(1).breakdown.series);
+            const GeoPoint computed = utmToGeo(position);
+            const auto back = compareUtmToGeo(position, computed, latitudeToDms(computed.latitude),
+                                              longitudeToDms(computed.longitude));
+            lat.add(back.at(0).breakdown.series);
+            lon.add(back.at(1).breakdown.series);
+        }
+        std::printf("| %g° to %g° | %.4f | %.4f | %.4f | %.4f |\n", bands[band], bands[band + 1], e.largest(),
+                    n.largest(), lat.largest(), lon.largest());
+    }
 
     std::mt19937_64 random(2002);
     std::uniform_int_distribution<std::size_t> pick(0, grid.size() - 1);
