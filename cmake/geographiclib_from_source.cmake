@@ -2,7 +2,8 @@
 # geographiclib) with the build's own compiler, for the targets that Debian's
 # binary package does not serve: arm64, whose headers cannot be installed
 # beside this machine's, and WebAssembly. The parts the exact reference uses:
-# the exact transverse Mercator projection and the geodesic. No contraction,
+# the transverse Mercator projection (Krüger's series and the exact one) and
+# the geodesic. No contraction,
 # as Debian's x86-64 build has none. Gives the target GeographicLib_from_source.
 file(GLOB geographiclib_candidates LIST_DIRECTORIES true ${TIRASOL_SOURCES_DIR}/geographiclib-*)
 list(FILTER geographiclib_candidates EXCLUDE REGEX "\\.(tar|dsc|xz|gz)")
@@ -42,6 +43,7 @@ configure_file(${source}/include/GeographicLib/Config.h.in ${generated}/Geograph
 add_library(GeographicLib_from_source STATIC
     ${source}/src/Math.cpp
     ${source}/src/EllipticFunction.cpp
+    ${source}/src/TransverseMercator.cpp
     ${source}/src/TransverseMercatorExact.cpp
     ${source}/src/Geodesic.cpp
     ${source}/src/GeodesicLine.cpp)
