@@ -20,7 +20,7 @@ namespace {
 struct FormCase {
     const char* name;
     const WorkForm& form;
-    std::span<const ControlSpec> controls;
+    std::span<const ControlRow> controls;
     const WindowDesign& design;
 };
 
@@ -30,15 +30,15 @@ const FormCase forms[] = {
     {"calculate", calculate::form, calculate::controls, calculate::design},
 };
 
-[[nodiscard]] const ControlSpec* find(std::span<const ControlSpec> controls, std::string_view name) {
-    for (const ControlSpec& row : controls) {
+[[nodiscard]] const ControlRow* find(std::span<const ControlRow> controls, std::string_view name) {
+    for (const ControlRow& row : controls) {
         if (name == row.name) return &row;
     }
     return nullptr;
 }
 
 void expectKind(const FormCase& c, const char* name, ControlKind kind) {
-    const ControlSpec* row = find(c.controls, name);
+    const ControlRow* row = find(c.controls, name);
     ASSERT_NE(row, nullptr) << c.name << ": " << name << " is not in the table";
     EXPECT_EQ(row->kind, kind) << c.name << ": " << name;
 }
@@ -51,7 +51,7 @@ TEST(WorkForm, NamesOnlyControlsOfItsTable) {
         }
         if (b.zoneMap) expectKind(c, b.zoneMap, ControlKind::Button);
         for (const char* input : c.form.inputs) {
-            const ControlSpec* row = find(c.controls, input);
+            const ControlRow* row = find(c.controls, input);
             ASSERT_NE(row, nullptr) << c.name << ": " << input;
             EXPECT_TRUE(row->kind == ControlKind::TextBox || row->kind == ControlKind::DropDownList ||
                         row->kind == ControlKind::OptionButton)
@@ -60,7 +60,7 @@ TEST(WorkForm, NamesOnlyControlsOfItsTable) {
         // "Reset" writes every field back; the inputs to their first texts.
         for (const ResetText& reset : c.form.reset) expectKind(c, reset.control, ControlKind::TextBox);
         for (const char* input : c.form.inputs) {
-            const ControlSpec* row = find(c.controls, input);
+            const ControlRow* row = find(c.controls, input);
             if (row->kind != ControlKind::TextBox) continue;
             bool reset = false;
             for (const ResetText& r : c.form.reset) reset = reset || std::string_view(r.control) == input;

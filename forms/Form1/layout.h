@@ -6,7 +6,7 @@
 
 namespace tirasol::Form1 {
 
-inline constexpr FontSpec arial675{"Arial", 6.75, false};
+inline constexpr FontStyle arial675{"Arial", 6.75, false};
 inline constexpr Rgb lightYellow{255, 255, 192};
 // The system window colour, which the frame and its label show against the
 // yellow of the window.
@@ -24,7 +24,7 @@ inline constexpr WindowDesign design{
 };
 
 // clang-format off
-inline constexpr ControlSpec controls[] = {
+inline constexpr ControlRow controls[] = {
     {.name = "Frame1",   .kind = ControlKind::Frame,   .text = "Cálculos geográficos", .at = {480, 240, 5895, 3015},
      .font = &arial9Bold, .colour = &darkBlue, .background = &windowWhite, .tab = 0},
     {.name = "Image1",   .kind = ControlKind::Picture, .parent = "Frame1", .at = {600, 360, 1875, 2205},

@@ -20,7 +20,7 @@ using enum ControlKind;
 // Labels, frames and the rectangle take no focus (tab -1). The result fields
 // are read-only, since nothing reads them back, but keep their focus places so
 // that a keyboard or screen-reader user can reach and copy the results.
-inline constexpr ControlSpec controls[] = {
+inline constexpr ControlRow controls[] = {
     {.name = "Frame2", .kind = Frame, .text = "Segunda Estación", .at = {5040, 360, 4215, 2055},
      .font = &msSansSerifBold, .colour = &blue},
     {.name = "Text12", .kind = TextBox, .parent = "Frame2", .text = "00", .at = {3120, 1320, 855, 285}, .tab = 12,

@@ -12,7 +12,7 @@ namespace tirasol {
 enum class ControlKind { Frame, Label, TextBox, Button, DropDownList, Picture, OptionButton, Rectangle, Line };
 enum class Align { Left, Right, Centre };
 
-struct FontSpec {
+struct FontStyle {
     const char* family = nullptr;  // "MS Sans Serif", "Arial" or "Courier New"; the nearest face there is used
     double points = 0;
     bool bold = false;
@@ -22,12 +22,12 @@ struct Rgb {
     int red = 0, green = 0, blue = 0;
 };
 
-inline constexpr FontSpec msSansSerif{"MS Sans Serif", 8.25, false};
-inline constexpr FontSpec msSansSerifBold{"MS Sans Serif", 8.25, true};
-inline constexpr FontSpec arial9{"Arial", 9, false};
-inline constexpr FontSpec arial9Bold{"Arial", 9, true};
+inline constexpr FontStyle msSansSerif{"MS Sans Serif", 8.25, false};
+inline constexpr FontStyle msSansSerifBold{"MS Sans Serif", 8.25, true};
+inline constexpr FontStyle arial9{"Arial", 9, false};
+inline constexpr FontStyle arial9Bold{"Arial", 9, true};
 // Fixed-width, for columns of numbers whose digits must line up.
-inline constexpr FontSpec courierNew{"Courier New", 8.25, false};
+inline constexpr FontStyle courierNew{"Courier New", 8.25, false};
 
 inline constexpr Rgb blue{0, 0, 255};
 inline constexpr Rgb darkBlue{0, 0, 192};
@@ -43,13 +43,13 @@ struct TwipRect {
 [[nodiscard]] constexpr int twipsToPixels(int twips) { return twips / 15; }
 
 // One row of a window's control table.
-struct ControlSpec {
+struct ControlRow {
     const char* name = nullptr;  // the control's name, its handle in tests and its accessible description: "Text1"
     ControlKind kind = ControlKind::Label;
     const char* parent = nullptr;  // the enclosing frame's name, or nullptr for the window
     const char* text = "";         // caption or initial text, UTF-8 ("&" marks the next letter as access key)
     TwipRect at;                   // relative to the parent's top-left corner
-    const FontSpec* font = nullptr;  // nullptr: the window's font
+    const FontStyle* font = nullptr;  // nullptr: the window's font
     Align align = Align::Left;
     const Rgb* colour = nullptr;      // text or caption colour; nullptr: the system colour
     const Rgb* background = nullptr;  // nullptr: the parent's
@@ -70,7 +70,7 @@ struct WindowDesign {
     TwipRect client;              // left and top: the client area's place on the screen; ignored when centred
     bool centred = false;         // placed in the centre of the screen when shown
     const char* icon = nullptr;   // picture name of the icon's sizes, without "-16.png": "assets/globe"
-    const FontSpec* font = &msSansSerif;
+    const FontStyle* font = &msSansSerif;
     bool fixedDialogFrame = false;     // no resizing, no minimise or maximise
     const Rgb* background = nullptr;   // nullptr: the system's window colour
     const char* defaultButton = nullptr;  // pressed by Enter wherever the focus is

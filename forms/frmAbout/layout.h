@@ -5,7 +5,7 @@
 
 namespace tirasol::frmAbout {
 
-inline constexpr FontSpec arial12Bold{"Arial", 12, true};
+inline constexpr FontStyle arial12Bold{"Arial", 12, true};
 inline constexpr Rgb black{0, 0, 0};
 
 // Enter presses "OK" unless the focus is on "Info Sistema", which then
@@ -18,7 +18,7 @@ inline constexpr WindowDesign design{.name = "frmAbout",
                                      .defaultButton = "cmdOK",
                                      .cancelButton = "cmdOK"};
 
-inline constexpr ControlSpec controls[] = {
+inline constexpr ControlRow controls[] = {
     {.name = "Label1", .kind = ControlKind::Label, .text = "Tirasol 2.03",
      .at = {3360, 120, 1815, 375}, .font = &arial12Bold, .align = Align::Centre, .colour = &darkBlue},
     {.name = "Image1", .kind = ControlKind::Picture,

@@ -27,7 +27,7 @@ inline constexpr const char* note =
 inline constexpr const char* zoneItems[] = {"  10", "  11", "  12", "  13", "  14", "  15", "  16", "  17", "  18"};
 
 // clang-format off
-inline constexpr ControlSpec controls[] = {
+inline constexpr ControlRow controls[] = {
     {.name = "Frame1",   .kind = ControlKind::Frame,   .text = "Coordenadas de entrada (Latitud / Longitud)",
      .at = {360, 240, 4215, 2655}, .font = &msSansSerifBold, .colour = &blue},
     {.name = "Label1",   .kind = ControlKind::Label,   .parent = "Frame1", .text = "Grados",   .at = {1080, 360, 855, 255}, .align = Align::Centre},

@@ -23,7 +23,7 @@ using enum ControlKind;
 
 // Labels, frames and the picture take no focus (tab -1); the fields and
 // buttons keep their places in the focus order.
-inline constexpr ControlSpec controls[] = {
+inline constexpr ControlRow controls[] = {
     {.name = "Picture1", .kind = Picture, .at = {4080, 1440, 495, 495}, .picture = "assets/arrow.png"},
     {.name = "Command2", .kind = Button, .text = "Calcular", .at = {1680, 3600, 1575, 495}, .font = &arial9Bold,
      .tab = 24},

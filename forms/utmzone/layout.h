@@ -5,7 +5,7 @@
 
 namespace tirasol::utmzone {
 
-inline constexpr FontSpec msSansSerif975Bold{"MS Sans Serif", 9.75, true};
+inline constexpr FontStyle msSansSerif975Bold{"MS Sans Serif", 9.75, true};
 
 inline constexpr WindowDesign design{
     .name = "utmzone",
@@ -18,7 +18,7 @@ inline constexpr WindowDesign design{
 };
 
 // clang-format off
-inline constexpr ControlSpec controls[] = {
+inline constexpr ControlRow controls[] = {
     {.name = "Frame1",   .kind = ControlKind::Frame,   .text = "Zonas UTM para la República Mexicana",
      .at = {360, 240, 6735, 5295}, .font = &msSansSerif975Bold, .colour = &darkBlue, .tab = 1},
     {.name = "Image1",   .kind = ControlKind::Picture, .parent = "Frame1", .at = {360, 480, 6000, 4395},

@@ -39,7 +39,7 @@ struct Action {
 
 struct PageWindow {
     const WindowDesign& design;
-    std::span<const ControlSpec> controls;
+    std::span<const ControlRow> controls;
     const WorkForm* form;
     const Message* help;
     std::vector<Action> actions;
@@ -91,12 +91,12 @@ struct PageWindow {
     return out;
 }
 
-[[nodiscard]] val font(const FontSpec* spec) {
-    if (!spec) return val::null();
+[[nodiscard]] val font(const FontStyle* style) {
+    if (!style) return val::null();
     val out = val::object();
-    out.set("family", text(spec->family));
-    out.set("points", spec->points);
-    out.set("bold", spec->bold);
+    out.set("family", text(style->family));
+    out.set("points", style->points);
+    out.set("bold", style->bold);
     return out;
 }
 
@@ -133,7 +133,7 @@ struct PageWindow {
     return "left";
 }
 
-[[nodiscard]] val control(const ControlSpec& row) {
+[[nodiscard]] val control(const ControlRow& row) {
     val out = val::object();
     out.set("name", text(row.name));
     out.set("kind", text(kindName(row.kind)));
@@ -191,7 +191,7 @@ struct PageWindow {
     out.set("cancelButton", text(d.cancelButton));
     out.set("enterOnlyOnFocusedButton", d.enterOnlyOnFocusedButton);
     val controls = val::array();
-    for (const ControlSpec& row : w.controls) controls.call<void>("push", control(row));
+    for (const ControlRow& row : w.controls) controls.call<void>("push", control(row));
     out.set("controls", controls);
     val actions = val::object();
     for (const Action& action : w.actions) actions.set(action.control, action.what);

@@ -50,7 +50,7 @@ namespace {
 
 [[nodiscard]] QColor toColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-QWidget* createControl(const ControlSpec& row, QWidget* parent) {
+QWidget* createControl(const ControlRow& row, QWidget* parent) {
     const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
         case ControlKind::Frame: return new QGroupBox(text, parent);
@@ -104,9 +104,9 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
 
 }  // namespace
 
-const char* firstFocus(std::span<const ControlSpec> rows) {
-    const ControlSpec* first = nullptr;
-    for (const ControlSpec& row : rows) {
+const char* firstFocus(std::span<const ControlRow> rows) {
+    const ControlRow* first = nullptr;
+    for (const ControlRow& row : rows) {
         const bool takesFocus = row.kind != ControlKind::Frame && row.kind != ControlKind::Label &&
                                 row.kind != ControlKind::Picture && row.kind != ControlKind::Rectangle &&
                                 row.kind != ControlKind::Line;
@@ -115,7 +115,7 @@ const char* firstFocus(std::span<const ControlSpec> rows) {
     return first ? first->name : nullptr;
 }
 
-QFont designFont(const FontSpec& font) {
+QFont designFont(const FontStyle& font) {
     QFont face(nearestFamily(font.family));
     // Where no fixed-width face of the list is installed, fontconfig picks one.
     if (QLatin1String(font.family) == QLatin1String("Courier New")) face.setStyleHint(QFont::TypeWriter);
@@ -124,11 +124,11 @@ QFont designFont(const FontSpec& font) {
     return face;
 }
 
-QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> rows, const FontSpec& windowFont) {
+QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlRow> rows, const FontStyle& windowFont) {
     QHash<QString, QWidget*> controls;
     std::vector<std::pair<int, QWidget*>> focusOrder;
     const QPalette systemPalette = window->palette();
-    for (const ControlSpec& row : rows) {
+    for (const ControlRow& row : rows) {
         QWidget* parent = row.parent ? controls.value(QString::fromLatin1(row.parent)) : window;
         QWidget* control = createControl(row, parent);
         const QString name = QString::fromLatin1(row.name);

@@ -13,7 +13,7 @@
 namespace tirasol {
 
 ProgramWindow::ProgramWindow(Navigation& navigation, MessageBoxes& messages, const WindowDesign& design,
-                             std::span<const ControlSpec> controls)
+                             std::span<const ControlRow> controls)
     : QDialog(nullptr), navigation_(navigation), messages_(messages) {
     setObjectName(QString::fromLatin1(design.name));
     setWindowTitle(QString::fromUtf8(design.title));

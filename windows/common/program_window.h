@@ -19,7 +19,7 @@ namespace tirasol {
 class ProgramWindow : public QDialog {
 public:
     ProgramWindow(Navigation& navigation, MessageBoxes& messages, const WindowDesign& design,
-                  std::span<const ControlSpec> controls);
+                  std::span<const ControlRow> controls);
 
     [[nodiscard]] QWidget* control(const char* name) const;
 

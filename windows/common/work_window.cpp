@@ -13,7 +13,7 @@ namespace tirasol {
 char localeDecimalMark() { return decimalMarkOf(QLocale().decimalPoint().toStdString()); }
 
 WorkWindow::WorkWindow(Navigation& navigation, MessageBoxes& messages, WindowId self, const WindowDesign& design,
-                       std::span<const ControlSpec> controls, const WorkForm& form)
+                       std::span<const ControlRow> controls, const WorkForm& form)
     : ProgramWindow(navigation, messages, design, controls),
       self_(self),
       controls_(controls),
@@ -29,7 +29,7 @@ WorkWindow::WorkWindow(Navigation& navigation, MessageBoxes& messages, WindowId 
 }
 
 void WorkWindow::load() {
-    for (const ControlSpec& row : controls_) {
+    for (const ControlRow& row : controls_) {
         if (row.items.empty()) continue;
         auto* list = control<QComboBox>(row.name);
         for (const char* item : row.items) list->addItem(QString::fromUtf8(item));

@@ -13,7 +13,7 @@ namespace tirasol {
 class WorkWindow : public ProgramWindow {
 public:
     WorkWindow(Navigation& navigation, MessageBoxes& messages, WindowId self, const WindowDesign& design,
-               std::span<const ControlSpec> controls, const WorkForm& form);
+               std::span<const ControlRow> controls, const WorkForm& form);
 
     // Fills the lists of the table, with no item picked.
     void load() override;
@@ -34,7 +34,7 @@ private:
     [[nodiscard]] Entries entries() const;
 
     WindowId self_;
-    std::span<const ControlSpec> controls_;
+    std::span<const ControlRow> controls_;
     const WorkForm& form_;
     working::Holder working_;
 };
