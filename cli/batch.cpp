@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/angle_text.h"
+#include "cli/strict_number.h"
 
 namespace tirasol::cli {
 namespace {
@@ -13,37 +14,26 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // How many lines outside their zone are named one by one.
 constexpr long long namedOutside = 10;
 
-// A number whose decimal mark is a comma (15,25 or -1,5e3).
+// A field without the blanks around it, nor the CR of a line's end.
+[[nodiscard]] std::string_view trimmed(std::string_view field) {
+    field = trimBlanks(field);
+    while (!field.empty() && (field.back() == '\r' || isBlank(field.back()))) field.remove_suffix(1);
+    return field;
+}
+
+// A number whose decimal mark is a comma between digits (15,25 or -1,5e3).
 [[nodiscard]] bool isDecimalCommaNumber(std::string_view field) {
-    while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t' || field.back() == '\r')) {
-        field.remove_suffix(1);
-    }
-    if (!field.empty() && (field.front() == '+' || field.front() == '-')) field.remove_prefix(1);
+    field = trimmed(field);
     const std::size_t comma = field.find(',');
-    if (comma == 0 || comma == std::string_view::npos || comma + 1 == field.size()) return false;
-    const auto digits = [](std::string_view text) {
-        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    std::string_view after = field.substr(comma + 1);
-    const std::size_t exponent = after.find_first_of("eE");
-    if (exponent != std::string_view::npos) {
-        std::string_view power = after.substr(exponent + 1);
-        if (!power.empty() && (power.front() == '+' || power.front() == '-')) power.remove_prefix(1);
-        if (power.empty() || !digits(power)) return false;
-        after = after.substr(0, exponent);
-    }
-    return digits(field.substr(0, comma)) && !after.empty() && digits(after);
+    return comma != std::string_view::npos && comma > 0 && comma + 1 < field.size() && isDigit(field[comma - 1]) &&
+           isDigit(field[comma + 1]) && decimalCommaNumber(field).has_value();
 }
 
 // A field of a line with a decimal comma: a number, or an angle written with
 // its units, whose mark is a comma (15,25 or 24°30'15,25").
 [[nodiscard]] bool isDecimalCommaField(std::string_view field) {
     if (isDecimalCommaNumber(field)) return true;
-    while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t' || field.back() == '\r')) {
-        field.remove_suffix(1);
-    }
+    field = trimmed(field);
     std::string why;
     return field.find(',') != std::string_view::npos && looksLikeAngleText(field) &&
            readAngleText(field, ',', why).has_value();
@@ -151,11 +141,7 @@ void Batch::beginInput(std::string_view name) {
     held_.clear();
     passingLongLine_ = false;
     // Each input finds its own decimal mark.
-    wholeLines_ = options_.decimalComma || options_.append || !options_.columns.empty() || options_.zoneField;
-    // Where an option asks for the surveyor's file to be read as it is, its
-    // line ends stay as they were; elsewhere CR LF reads as LF, as always,
-    // even after a decimal comma shows (so that one output has one kind).
-    keepLineEnds_ = wholeLines_;
+    wholeLines_ = readsTheFileAsItIs();
     watching_ = !options_.decimalComma;
     splitter_ = LineSplitter();
     splitter_.setDecimalComma(options_.decimalComma);
@@ -346,7 +332,7 @@ void Batch::finish() {
 }
 
 void Batch::endOutputLine(std::string& text) const {
-    if (keepLineEnds_ && lineHadCarriageReturn_) text += '\r';
+    if (lineHadCarriageReturn_ && readsTheFileAsItIs()) text += '\r';
     text += '\n';
 }
 

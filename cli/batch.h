@@ -83,6 +83,13 @@ private:
     void lines(std::string_view body);
     // One line, with its LF or, at the end of an input, without.
     void line(std::string_view text);
+    // Whether an option asks for the surveyor's file to be read as it is:
+    // every line whole, and its line ends kept (elsewhere CR LF reads as LF,
+    // as always, even after a decimal comma shows, so that one output has
+    // one kind).
+    [[nodiscard]] bool readsTheFileAsItIs() const {
+        return options_.decimalComma || options_.append || !options_.columns.empty() || options_.zoneField;
+    }
     // How much of a line is held: all of it, up to maxLineLength, where
     // lines are had whole; enough to look for a decimal comma otherwise.
     [[nodiscard]] std::size_t holdLimit() const { return wholeLines_ ? maxLineLength : watchedLineLength; }
@@ -113,7 +120,6 @@ private:
     std::string why_;
 
     bool wholeLines_ = false;
-    bool keepLineEnds_ = false;  // CR LF written where the input line had it
     bool watching_ = false;  // the input may still show a decimal comma
     std::string held_;       // the start of a line, up to holdLimit()
     bool passingLongLine_ = false;

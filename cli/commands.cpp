@@ -360,15 +360,9 @@ bool LineConverter::readNumbers(const LineFields& fields, double* v, std::string
 
 namespace {
 
-// A number field; where the input's decimal mark is the comma, a full stop
-// is none (in a Spanish file 1.234 may be a thousand and 234).
+// A number field in the input's decimal mark.
 [[nodiscard]] std::optional<double> numberIn(std::string_view field, bool decimalComma) {
-    if (!decimalComma) return strictNumber(field);
-    if (field.find('.') != std::string_view::npos) return std::nullopt;
-    if (field.find(',') == std::string_view::npos) return strictNumber(field);
-    std::string dotted(field);
-    std::replace(dotted.begin(), dotted.end(), ',', '.');
-    return strictNumber(dotted);
+    return decimalComma ? decimalCommaNumber(field) : strictNumber(field);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 // that a strict field converts exactly as the window converts it.
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/text_to_number.h"
@@ -47,6 +49,16 @@ namespace tirasol::cli {
     // Long mantissas and exponents: the text is a whole number prefix, so
     // textToNumber reads all of it (beyond the double range as ±infinity).
     return textToNumber(field);
+}
+
+// The same reading of a field whose decimal mark is the comma (15,25): a full
+// stop in it is no mark (in a Spanish file 1.234 may be a thousand and 234).
+[[nodiscard]] inline std::optional<double> decimalCommaNumber(std::string_view field) {
+    if (field.find('.') != std::string_view::npos) return std::nullopt;
+    if (field.find(',') == std::string_view::npos) return strictNumber(field);
+    std::string dotted(field);
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    return strictNumber(dotted);
 }
 
 // A field without the blanks around it.

@@ -27,25 +27,29 @@ constexpr double arcReachDegrees = 0.01;
 
 [[nodiscard]] double radiansOf(double degrees) { return degrees * std::numbers::pi / 180; }
 
-// Along a meridian: ρ Δφ, ρ = a(1 − e²)/(1 − e² sin²φ)^(3/2) at the middle
-// latitude.
-[[nodiscard]] double meridianArcMetres(double latitude1, double latitude2) {
-    const double a = clarke1866.a;
-    const double e2 = clarke1866.e2;
-    const double sinPhi = std::sin(radiansOf((latitude1 + latitude2) / 2));
-    const double w = 1 - e2 * sinPhi * sinPhi;
-    const double rho = (a * (1 - e2)) / (w * std::sqrt(w));
-    return rho * radiansOf(std::fabs(latitude1 - latitude2));
+// The radius of curvature of Clarke 1866's meridian at a latitude,
+// ρ = a(1 − e²)/(1 − e² sin²φ)^(3/2), and its parallel's radius,
+// N cos φ with N = a/(1 − e² sin²φ)^(1/2).
+[[nodiscard]] double meridianRadius(double latitude) {
+    const double sinPhi = std::sin(radiansOf(latitude));
+    const double w = 1 - clarke1866.e2 * sinPhi * sinPhi;
+    return (clarke1866.a * (1 - clarke1866.e2)) / (w * std::sqrt(w));
 }
 
-// Along a parallel: N cos φ Δλ, N = a/(1 − e² sin²φ)^(1/2).
-[[nodiscard]] double parallelArcMetres(double latitude, double longitude1, double longitude2) {
-    const double a = clarke1866.a;
-    const double e2 = clarke1866.e2;
+[[nodiscard]] double parallelRadius(double latitude) {
     const double phi = radiansOf(latitude);
     const double sinPhi = std::sin(phi);
-    const double N = a / std::sqrt(1 - e2 * sinPhi * sinPhi);
-    return N * std::cos(phi) * radiansOf(std::fabs(longitude1 - longitude2));
+    return clarke1866.a / std::sqrt(1 - clarke1866.e2 * sinPhi * sinPhi) * std::cos(phi);
+}
+
+// Along a meridian: ρ Δφ, ρ at the middle latitude.
+[[nodiscard]] double meridianArcMetres(double latitude1, double latitude2) {
+    return meridianRadius((latitude1 + latitude2) / 2) * radiansOf(std::fabs(latitude1 - latitude2));
+}
+
+// Along a parallel: N cos φ Δλ.
+[[nodiscard]] double parallelArcMetres(double latitude, double longitude1, double longitude2) {
+    return parallelRadius(latitude) * radiansOf(std::fabs(longitude1 - longitude2));
 }
 
 // The distance on the ground between two points of Clarke 1866 on one
@@ -86,7 +90,7 @@ struct MetresPerDegree {
 };
 
 [[nodiscard]] MetresPerDegree metresPerDegree(double latitude) {
-    return {meridianArcMetres(latitude, latitude + 1e-6) * 1e6, parallelArcMetres(latitude, 0, 1e-6) * 1e6};
+    return {meridianRadius(latitude) * std::numbers::pi / 180, parallelRadius(latitude) * std::numbers::pi / 180};
 }
 
 // The meridian arc from the equator to a latitude, exactly: the exact
