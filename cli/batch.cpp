@@ -134,6 +134,7 @@ Batch::Batch(const Options& options, Stream& out, Stream& messages)
     : options_(options), out_(out), messages_(messages), converter_(options) {}
 
 void Batch::beginInput(std::string_view name) {
+    noteInput();
     inputName_ = name;
     lineNumber_ = 0;
     heldStart_.clear();
@@ -322,6 +323,7 @@ void Batch::endInput(bool complete) {
 }
 
 void Batch::finish() {
+    noteInput();
     const long long outside = converter_.outsideZone();
     if (outside == 0) return;
     messages_.text() += "tirasol-cli: note: " + std::to_string(outside) + (outside == 1 ? " line lay" : " lines lay") +
@@ -354,6 +356,7 @@ void Batch::fields(const LineFields& fields) {
         const long long outsideBefore = converter_.outsideZone();
         if (converter_.convert(fields, text, why_)) {
             explained = options_.explain;
+            convertedInInput_ = true;
             if (converter_.outsideZone() != outsideBefore) note(outsideBefore);
         } else {
             if (!options_.append) text.resize(start);
@@ -423,7 +426,7 @@ void Batch::writeHeader() {
         text += std::string_view(header_).substr(0, end);
         first = false;
     }
-    for (const std::string& name : resultColumnNames(options_)) add(name);
+    for (const std::string& name : converter_.columnNames()) add(name);
     header_.clear();
     endOutputLine(text);
     out_.lineEnded();
@@ -441,6 +444,19 @@ void Batch::report(const std::string& why) {
     text += std::to_string(lineNumber_);
     text += ": ";
     text += why;
+    text += '\n';
+    messages_.lineEnded();
+}
+
+void Batch::noteInput() {
+    if (!convertedInInput_) return;
+    convertedInInput_ = false;
+    const std::string_view note = converter_.inputNote();
+    if (note.empty()) return;
+    std::string& text = messages_.text();
+    text += "tirasol-cli: note: ";
+    if (!inputName_.empty()) text += inputName_ + ": ";
+    text += note;
     text += '\n';
     messages_.lineEnded();
 }

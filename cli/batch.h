@@ -88,7 +88,7 @@ private:
     // as always, even after a decimal comma shows, so that one output has
     // one kind).
     [[nodiscard]] bool readsTheFileAsItIs() const {
-        return options_.decimalComma || options_.append || !options_.columns.empty() || options_.zoneField;
+        return options_.decimalComma || options_.append || !options_.columns.empty() || options_.zone.isField();
     }
     // How much of a line is held: all of it, up to maxLineLength, where
     // lines are had whole; enough to look for a decimal comma otherwise.
@@ -103,6 +103,9 @@ private:
     void writeHeader();
     void report(const std::string& why);
     void note(long long outsideBefore);
+    // The converter's note on what the results lose, for the input just
+    // ended, where it converted a line.
+    void noteInput();
 
     const Options& options_;
     Stream& out_;
@@ -118,6 +121,7 @@ private:
     bool atInputStart_ = false;
     bool firstInput_ = true;
     std::string why_;
+    bool convertedInInput_ = false;
 
     bool wholeLines_ = false;
     bool watching_ = false;  // the input may still show a decimal comma

@@ -5,40 +5,24 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <optional>
 #include <span>
 #include <variant>
 
 #include "cli/angle_text.h"
-#include "cli/explain.h"
 #include "cli/strict_number.h"
 #include "core/angles.h"
-#include "core/datum_shift.h"
 #include "core/decimal_conversion.h"
 #include "core/number_to_text.h"
 #include "core/rounding.h"
 #include "core/zones.h"
-#include "exact/today_frame.h"
-#include "forms/calculate/calcular.h"
-#include "forms/common/frames.h"
-#include "forms/latlongtoutm/calcular.h"
-#include "forms/utmtolatlong/calcular.h"
+#include "forms/calculate/explanation.h"
+#include "forms/common/frame_work.h"
+#include "forms/common/working_lines.h"
+#include "forms/latlongtoutm/explanation.h"
+#include "forms/utmtolatlong/explanation.h"
 
 namespace tirasol::cli {
 namespace {
-
-// The fields of a point, per command, in degrees, minutes and seconds or in
-// decimal degrees.
-[[nodiscard]] std::string_view fieldRoles(Command command, bool decimal) {
-    switch (command) {
-        case Command::GeoToUtm:
-        case Command::Datum: return decimal ? "xx" : "dmmdmm";
-        case Command::UtmToGeo: return "xx";
-        case Command::Distance: return decimal ? "xxxx" : "dmmdmmdmmdmm";
-    }
-    return "";
-}
-
 
 // A field written back as it was read: quoted fields with their quotes, and
 // the quotes inside doubled, so that a CSV line stays one.
@@ -55,41 +39,6 @@ void appendField(std::string& out, std::string_view text, bool quoted) {
     out += '"';
 }
 
-// A value in plain fixed notation that reads back to the same double: the
-// single-precision results, or decimal degrees, written without losing a bit.
-void appendShortest(std::string& out, double value) {
-    char buffer[400];
-    const auto result = toChars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
-    out.append(buffer, result.ptr);
-}
-
-// Degrees and minutes as the window writes them, and the seconds rounded half
-// up to 0.0001″ instead of cut; a rounding up to 60″ carries into the minutes
-// and degrees. The degrees follow the window's rule: the floor for a
-// latitude; toward zero for a longitude, with minutes and seconds from the
-// remainder's absolute value.
-template <typename Row>
-void appendFullDms(Row& row, double value, bool latitude) {
-    double degrees = latitude ? std::floor(value) : std::trunc(value);
-    // The remainder is below one degree: at most 36,000,000 units of 0.0001″,
-    // whole numbers that a double holds exactly.
-    constexpr double unitsPerDegree = 36'000'000;
-    constexpr double unitsPerMinute = 600'000;
-    double units = std::floor(std::fabs(value - degrees) * unitsPerDegree + 0.5);
-    if (units >= unitsPerDegree) {
-        units -= unitsPerDegree;
-        degrees += latitude || value >= 0 ? 1 : -1;
-    }
-    const double minutes = std::floor(units / unitsPerMinute);
-    const auto seconds = static_cast<unsigned>(units - minutes * unitsPerMinute);  // below 600,000
-    row.add(numberToText(degrees));
-    row.add(twoDigitText(minutes));
-    const char text[] = {static_cast<char>('0' + seconds / 100000), static_cast<char>('0' + seconds / 10000 % 10), '.',
-                         static_cast<char>('0' + seconds / 1000 % 10), static_cast<char>('0' + seconds / 100 % 10),
-                         static_cast<char>('0' + seconds / 10 % 10),   static_cast<char>('0' + seconds % 10)};
-    row.add(std::string_view(text, sizeof text));
-}
-
 // A line that fails on one field: "field 4 is not a number: "W104"".
 [[nodiscard]] std::string fieldProblem(std::size_t index, std::string_view what, std::string_view text) {
     std::string why = "field " + std::to_string(index + 1) + " " + std::string(what) + ": ";
@@ -101,39 +50,589 @@ void appendFullDms(Row& row, double value, bool latitude) {
     return std::fabs(longitude - zoneOriginLongitude(zone)) > farFromOriginDegrees;
 }
 
-// What computed a conversion on GRS80 or WGS 84.
-[[nodiscard]] std::string_view frameMethod(const FrameEllipsoid& ellipsoid) {
-    return ellipsoid.f == grs80.f
-               ? "GeographicLib TransverseMercator: serie de Krüger de sexto orden sobre GRS80 (a = 6378137 m, "
-                 "1/f = 298.257222101), k0 = 0.9996, en doble precisión, sin pasos en precisión simple"
-               : "GeographicLib TransverseMercator: serie de Krüger de sexto orden sobre WGS 84 (a = 6378137 m, "
-                 "1/f = 298.257223563), k0 = 0.9996, en doble precisión, sin pasos en precisión simple";
+// ---------------------------------------------------------------------------
+// The columns of an output line.
+
+// The cells of an output line, in the input line's separator.
+class Cells {
+public:
+    Cells(std::string& out, char separator) : out_(out), separator_(separator) {}
+
+    // The text of the next cell, to be appended to.
+    std::string& next() {
+        if (!first_) out_ += separator_;
+        first_ = false;
+        return out_;
+    }
+    void add(std::string_view text) { next() += text; }
+
+    // A value in plain fixed notation that reads back to the same double:
+    // the single-precision results, or decimal degrees, written without
+    // losing a bit.
+    void shortest(double value) {
+        char buffer[400];
+        const auto result = toChars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
+        next().append(buffer, result.ptr);
+    }
+
+    // Degrees and minutes as the window writes them, and the seconds rounded
+    // half up to 0.0001″ instead of cut; a rounding up to 60″ carries into
+    // the minutes and degrees. The degrees follow the window's rule: the
+    // floor for a latitude; toward zero for a longitude, with minutes and
+    // seconds from the remainder's absolute value.
+    void fullDms(double value, bool latitude) {
+        double degrees = latitude ? std::floor(value) : std::trunc(value);
+        // The remainder is below one degree: at most 36,000,000 units of
+        // 0.0001″, whole numbers that a double holds exactly.
+        constexpr double unitsPerDegree = 36'000'000;
+        constexpr double unitsPerMinute = 600'000;
+        double units = std::floor(std::fabs(value - degrees) * unitsPerDegree + 0.5);
+        if (units >= unitsPerDegree) {
+            units -= unitsPerDegree;
+            degrees += latitude || value >= 0 ? 1 : -1;
+        }
+        const double minutes = std::floor(units / unitsPerMinute);
+        const auto seconds = static_cast<unsigned>(units - minutes * unitsPerMinute);  // below 600,000
+        add(numberToText(degrees));
+        add(twoDigitText(minutes));
+        const char text[] = {static_cast<char>('0' + seconds / 100000),
+                             static_cast<char>('0' + seconds / 10000 % 10),
+                             '.',
+                             static_cast<char>('0' + seconds / 1000 % 10),
+                             static_cast<char>('0' + seconds / 100 % 10),
+                             static_cast<char>('0' + seconds / 10 % 10),
+                             static_cast<char>('0' + seconds % 10)};
+        add(std::string_view(text, sizeof text));
+    }
+
+    void fullDms(const GeoPoint& point) {
+        fullDms(point.latitude, true);
+        fullDms(point.longitude, false);
+    }
+
+    // The exact value of a quantity and its differences (--exact).
+    void exact(const working::Explanation& explanation, Quantity quantity, int exactDecimals,
+               std::initializer_list<int> differenceDecimals) {
+        // Every row that writes one is shown only where it was compared.
+        first_ = false;
+        working::appendExactColumns(out_, separator_, *explanation.compared(quantity), exactDecimals,
+                                    differenceDecimals);
+    }
+
+    // k to ten decimals and γ in degrees to nine, as --factors writes them.
+    void factors(const GridFactors& factors) {
+        add(fixedText(factors.scale, 10));
+        add(fixedText(factors.convergence, 9));
+    }
+
+private:
+    std::string& out_;
+    char separator_;
+    bool first_ = true;
+};
+
+// Which frame a datum column's names carry: " (NAD27)" or " (WGS 84)".
+enum class FrameOf { None, From, To };
+
+[[nodiscard]] std::string_view frameSuffix(Frame frame) { return frame == Frame::Wgs84 ? " (WGS 84)" : " (NAD27)"; }
+
+// A row of a command's columns: the names of the columns it writes in the
+// header (separated by '|'), which options write them, and how.
+template <typename Line>
+struct ColumnRow {
+    std::string_view names;
+    FrameOf frame;
+    bool (*shown)(const Options& options);
+    void (*write)(Cells& cells, const Line& line);
+};
+
+// The computation of a command's line: the point in, the forms' results out
+// (in `line`), or the window's message.
+template <typename Line>
+using Compute = std::optional<Message> (*)(const Options& options, const Point& point, Line& line);
+
+// A command as its descriptor gives it: a computation and the rows of its
+// columns, those its options show picked once for every line.
+template <typename Line>
+class DescribedWork final : public CommandWork {
+public:
+    DescribedWork(const Options& options, Compute<Line> compute, std::span<const ColumnRow<Line>> rows)
+        : options_(options), compute_(compute) {
+        for (const ColumnRow<Line>& row : rows) {
+            if (row.shown(options)) rows_.push_back(&row);
+        }
+    }
+
+    [[nodiscard]] std::vector<std::string> columnNames() const override {
+        std::vector<std::string> names;
+        for (const ColumnRow<Line>* row : rows_) {
+            const std::string_view suffix = row->frame == FrameOf::From ? frameSuffix(options_.from.frame)
+                                            : row->frame == FrameOf::To ? frameSuffix(options_.to.frame)
+                                                                        : std::string_view();
+            std::string_view rest = row->names;
+            while (true) {
+                const std::size_t bar = rest.find('|');
+                names.push_back(std::string(rest.substr(0, bar)) + std::string(suffix));
+                if (bar == std::string_view::npos) break;
+                rest.remove_prefix(bar + 1);
+            }
+        }
+        return names;
+    }
+
+    [[nodiscard]] std::optional<Message> convert(const Point& point, std::string& out, char separator,
+                                                 std::string* explanation, bool& outside) override {
+        Line line;
+        if (auto refused = compute_(options_, point, line)) return refused;
+        Cells cells(out, separator);
+        for (const ColumnRow<Line>* row : rows_) row->write(cells, line);
+        if (explanation != nullptr) working::appendWorkingLines(*explanation, line.explanation());
+        outside = line.outside;
+        return std::nullopt;
+    }
+
+private:
+    const Options& options_;
+    Compute<Line> compute_;
+    std::vector<const ColumnRow<Line>*> rows_;
+};
+
+template <typename Line, std::size_t n>
+[[nodiscard]] std::unique_ptr<CommandWork> described(const Options& options, Compute<Line> compute,
+                                                     const std::array<ColumnRow<Line>, n>& rows) {
+    return std::make_unique<DescribedWork<Line>>(options, compute, std::span<const ColumnRow<Line>>(rows));
 }
 
-constexpr std::string_view datumNote =
-    "EPSG:1187, NAD27 to WGS 84 (18), México en tierra: traslación geocéntrica (−12, +130, +190) m; exactitud "
-    "declarada 12 m";
+// What the options ask of the working beside the results. The values
+// compared are those written: computed with --full (and for utm2geo with
+// --decimal), as shown otherwise.
+[[nodiscard]] working::Wanted wantedBy(const Options& options) {
+    working::Wanted wanted;
+    wanted.steps = options.explain;
+    wanted.exact = options.exact;
+    // The causes only where the working tells them.
+    wanted.causes = options.explain;
+    wanted.factors = options.factors;
+    wanted.today = false;
+    wanted.computedCompared = options.full || (options.decimal && options.command == Command::UtmToGeo);
+    return wanted;
+}
+
+[[nodiscard]] bool always(const Options&) { return true; }
+[[nodiscard]] bool withExact(const Options& options) { return options.exact; }
+[[nodiscard]] bool withFactors(const Options& options) { return options.factors; }
+[[nodiscard]] bool withExactFactors(const Options& options) { return options.factors && options.exact; }
+[[nodiscard]] bool withAutoZone(const Options& options) { return options.zone.isAuto(); }
+[[nodiscard]] bool inDegrees(const Options& options) { return options.decimal; }
+[[nodiscard]] bool inDms(const Options& options) { return !options.decimal; }
+
+[[nodiscard]] PointShape anglesOnly(const Options&) { return {2, false, false}; }
+[[nodiscard]] std::string_view nothingLost(const Options&) { return {}; }
+
+// The zone of a line: the option's, the nearest to the point, or the line's.
+[[nodiscard]] int zoneOf(const ZoneChoice& choice, const Point& point, double longitude) {
+    switch (choice.kind) {
+        case ZoneChoice::Kind::Auto: return nearestZone(longitude);
+        case ZoneChoice::Kind::Field: return point.zone;
+        case ZoneChoice::Kind::Fixed:
+        case ZoneChoice::Kind::None: break;
+    }
+    return choice.number;
+}
+
+// ---------------------------------------------------------------------------
+// geo2utm: latitude and longitude to easting and northing.
+
+struct GeoToUtmLine {
+    int zone = 0;
+    bool full = false;
+    std::variant<std::monostate, latlongtoutm::Worked, FrameGridWorked> worked;
+    bool outside = false;
+
+    [[nodiscard]] const working::Explanation& explanation() const {
+        if (const auto* clarke = std::get_if<latlongtoutm::Worked>(&worked)) return clarke->explanation;
+        return std::get<FrameGridWorked>(worked).explanation;
+    }
+    [[nodiscard]] const GridFactors& factors() const {
+        if (const auto* clarke = std::get_if<latlongtoutm::Worked>(&worked)) return clarke->factors;
+        return std::get<FrameGridWorked>(worked).grid.factors;
+    }
+};
+
+std::optional<Message> computeGeoToUtm(const Options& options, const Point& point, GeoToUtmLine& line) {
+    latlongtoutm::Numbers numbers;
+    numbers.latitude = point.angles[0];
+    numbers.longitude = point.angles[1];
+    numbers.zonePicked = true;
+    line.zone = zoneOf(options.zone, point, westDmsToDegrees(numbers.longitude));
+    numbers.zone = line.zone;
+    line.full = options.full;
+    if (options.frame != nullptr) {
+        auto outcome = workOnFrame(numbers, *options.frame, wantedBy(options));
+        if (auto* message = std::get_if<Message>(&outcome)) return *message;
+        line.worked = std::move(std::get<FrameGridWorked>(outcome));
+        line.outside = outsideItsZone(std::get<FrameGridWorked>(line.worked).point.longitude, line.zone);
+        return std::nullopt;
+    }
+    auto outcome = latlongtoutm::work(numbers, wantedBy(options));
+    if (auto* message = std::get_if<Message>(&outcome)) return *message;
+    line.worked = std::move(std::get<latlongtoutm::Worked>(outcome));
+    line.outside = outsideItsZone(std::get<latlongtoutm::Worked>(line.worked).results.point.longitude, line.zone);
+    return std::nullopt;
+}
+
+// Rows shared by the conversions: k and γ, and their exact values.
+template <typename Line>
+constexpr ColumnRow<Line> factorsRow{"Factor de escala k|Convergencia γ (°)", FrameOf::None, withFactors,
+                                     [](Cells& cells, const Line& line) { cells.factors(line.factors()); }};
+template <typename Line>
+constexpr ColumnRow<Line> exactScaleRow{
+    "k exacto|Diferencia en k (ppm)", FrameOf::None, withExactFactors,
+    [](Cells& cells, const Line& line) { cells.exact(line.explanation(), Quantity::ScaleFactor, 10, {7}); }};
+template <typename Line>
+constexpr ColumnRow<Line> exactConvergenceRow{
+    "Convergencia exacta (°)|Diferencia en convergencia (″)", FrameOf::None, withExactFactors,
+    [](Cells& cells, const Line& line) { cells.exact(line.explanation(), Quantity::Convergence, 9, {6}); }};
+
+constexpr std::array<ColumnRow<GeoToUtmLine>, 7> geoToUtmColumns{{
+    {"Este|Norte", FrameOf::None, always,
+     [](Cells& cells, const GeoToUtmLine& line) {
+         if (const auto* clarke = std::get_if<latlongtoutm::Worked>(&line.worked)) {
+             const latlongtoutm::Results& results = clarke->results;
+             if (line.full) {
+                 cells.shortest(results.utm.easting);
+                 cells.shortest(results.utm.northing);
+             } else {
+                 cells.add(results.eastingText());
+                 cells.add(results.northingText());
+             }
+             return;
+         }
+         for (const double metres : {std::get<FrameGridWorked>(line.worked).grid.utm.easting,
+                                     std::get<FrameGridWorked>(line.worked).grid.utm.northing}) {
+             if (line.full) {
+                 cells.shortest(metres);
+             } else {
+                 cells.add(fixedText(metres, 4));
+             }
+         }
+     }},
+    {"Zona", FrameOf::None, withAutoZone,
+     [](Cells& cells, const GeoToUtmLine& line) { cells.add(std::to_string(line.zone)); }},
+    {"Este exacto|Diferencia en Este (m)", FrameOf::None, withExact,
+     [](Cells& cells, const GeoToUtmLine& line) { cells.exact(line.explanation(), Quantity::Easting, 4, {4}); }},
+    {"Norte exacto|Diferencia en Norte (m)", FrameOf::None, withExact,
+     [](Cells& cells, const GeoToUtmLine& line) { cells.exact(line.explanation(), Quantity::Northing, 4, {4}); }},
+    factorsRow<GeoToUtmLine>,
+    exactScaleRow<GeoToUtmLine>,
+    exactConvergenceRow<GeoToUtmLine>,
+}};
+
+// ---------------------------------------------------------------------------
+// utm2geo: easting and northing to latitude and longitude.
+
+struct UtmToGeoLine {
+    const Options* options = nullptr;
+    std::variant<std::monostate, utmtolatlong::Worked, FrameGeoWorked> worked;
+    bool outside = false;
+
+    [[nodiscard]] const working::Explanation& explanation() const {
+        if (const auto* clarke = std::get_if<utmtolatlong::Worked>(&worked)) return clarke->explanation;
+        return std::get<FrameGeoWorked>(worked).explanation;
+    }
+    [[nodiscard]] const GridFactors& factors() const {
+        if (const auto* clarke = std::get_if<utmtolatlong::Worked>(&worked)) return clarke->factors;
+        return std::get<FrameGeoWorked>(worked).geo.factors;
+    }
+    // The latitude or longitude compared: as written, cut to whole seconds by
+    // default on Clarke 1866; as computed with --full or --decimal, and on
+    // GRS80 and WGS 84.
+    [[nodiscard]] Quantity compared(bool latitude) const {
+        const bool shown = std::holds_alternative<utmtolatlong::Worked>(worked) && !options->full && !options->decimal;
+        if (latitude) return shown ? Quantity::ShownLatitude : Quantity::ComputedLatitude;
+        return shown ? Quantity::ShownLongitude : Quantity::ComputedLongitude;
+    }
+};
+
+std::optional<Message> computeUtmToGeo(const Options& options, const Point& point, UtmToGeoLine& line) {
+    line.options = &options;
+    const int zone = zoneOf(options.zone, point, 0);
+    const utmtolatlong::Numbers numbers{point.easting, point.northing, true, static_cast<double>(zone)};
+    if (options.frame != nullptr) {
+        auto outcome = workOnFrame(numbers, *options.frame, wantedBy(options));
+        if (auto* message = std::get_if<Message>(&outcome)) return *message;
+        line.worked = std::move(std::get<FrameGeoWorked>(outcome));
+        line.outside = outsideItsZone(std::get<FrameGeoWorked>(line.worked).geo.point.longitude, zone);
+        return std::nullopt;
+    }
+    auto outcome = utmtolatlong::work(numbers, wantedBy(options));
+    if (auto* message = std::get_if<Message>(&outcome)) return *message;
+    const GeoPoint& found = std::get<utmtolatlong::Worked>(outcome).results.point;
+    if (options.decimal && !options.full) {
+        // Written rounded to eight decimals, which must stay in range.
+        for (const double degrees : {found.latitude, found.longitude}) {
+            if (!std::isfinite(roundHalfUp(degrees, 8))) return outOfRangeMessage;
+        }
+    }
+    line.outside = outsideItsZone(found.longitude, zone);
+    line.worked = std::move(std::get<utmtolatlong::Worked>(outcome));
+    return std::nullopt;
+}
+
+constexpr std::array<ColumnRow<UtmToGeoLine>, 7> utmToGeoColumns{{
+    {"Latitud|Longitud", FrameOf::None, inDegrees,
+     [](Cells& cells, const UtmToGeoLine& line) {
+         const bool full = line.options->full;
+         if (const auto* clarke = std::get_if<utmtolatlong::Worked>(&line.worked)) {
+             for (const double degrees : {clarke->results.point.latitude, clarke->results.point.longitude}) {
+                 if (full) {
+                     cells.shortest(degrees);
+                 } else {
+                     cells.add(numberToText(roundHalfUp(degrees, 8)));
+                 }
+             }
+             return;
+         }
+         const GeoPoint& point = std::get<FrameGeoWorked>(line.worked).geo.point;
+         for (const double degrees : {point.latitude, point.longitude}) {
+             if (full) {
+                 cells.shortest(degrees);
+             } else {
+                 cells.add(fixedText(degrees, 9));
+             }
+         }
+     }},
+    {"Latitud grados|Latitud minutos|Latitud segundos|Longitud grados|Longitud minutos|Longitud segundos",
+     FrameOf::None, inDms,
+     [](Cells& cells, const UtmToGeoLine& line) {
+         if (const auto* clarke = std::get_if<utmtolatlong::Worked>(&line.worked)) {
+             if (line.options->full) {
+                 cells.fullDms(clarke->results.point);
+             } else {
+                 for (const std::string_view text : clarke->results.shownTexts()) cells.add(text);
+             }
+             return;
+         }
+         cells.fullDms(std::get<FrameGeoWorked>(line.worked).geo.point);
+     }},
+    {"Latitud exacta|Diferencia en latitud (″)|Diferencia en latitud (m)", FrameOf::None, withExact,
+     [](Cells& cells, const UtmToGeoLine& line) { cells.exact(line.explanation(), line.compared(true), 9, {4, 3}); }},
+    {"Longitud exacta|Diferencia en longitud (″)|Diferencia en longitud (m)", FrameOf::None, withExact,
+     [](Cells& cells, const UtmToGeoLine& line) {
+         cells.exact(line.explanation(), line.compared(false), 9, {4, 3});
+     }},
+    factorsRow<UtmToGeoLine>,
+    exactScaleRow<UtmToGeoLine>,
+    exactConvergenceRow<UtmToGeoLine>,
+}};
+
+// ---------------------------------------------------------------------------
+// distance: two stations to the distance and azimuth between them.
+
+struct DistanceLine {
+    std::optional<calculate::Worked> worked;
+    bool outside = false;
+
+    [[nodiscard]] const working::Explanation& explanation() const { return worked->explanation; }
+};
+
+std::optional<Message> computeDistance(const Options& options, const Point& point, DistanceLine& line) {
+    auto outcome = calculate::work(calculate::stationNumbers(point.angles), options.ellipsoid, wantedBy(options));
+    if (auto* message = std::get_if<Message>(&outcome)) return *message;
+    line.worked = std::move(std::get<calculate::Worked>(outcome));
+    return std::nullopt;
+}
+
+constexpr std::array<ColumnRow<DistanceLine>, 3> distanceColumns{{
+    {"Distancia (km)|Azimut", FrameOf::None, always,
+     [](Cells& cells, const DistanceLine& line) {
+         const calculate::Results& results = line.worked->results;
+         cells.add(results.distanceText());
+         // "-" where the window leaves the azimuth empty: a field is never
+         // empty in the output.
+         cells.add(results.azimuthText().empty() ? std::string_view("-") : results.azimuthText());
+     }},
+    {"Distancia exacta (km)|Diferencia en distancia (m)|Diferencia en distancia (‰)", FrameOf::None, withExact,
+     [](Cells& cells, const DistanceLine& line) { cells.exact(line.explanation(), Quantity::Distance, 6, {3, 4}); }},
+    {"Azimut exacto|Diferencia en azimut (°)|Diferencia en azimut (″)", FrameOf::None, withExact,
+     [](Cells& cells, const DistanceLine& line) { cells.exact(line.explanation(), Quantity::Azimuth, 6, {6, 2}); }},
+}};
+
+// ---------------------------------------------------------------------------
+// datum: a point from one frame to the other.
+
+struct DatumLine {
+    const Options* options = nullptr;
+    std::optional<DatumWorked> worked;
+    bool outside = false;
+
+    [[nodiscard]] const working::Explanation& explanation() const { return worked->explanation; }
+    // The UTM position of a frame, as written.
+    void writeUtm(Cells& cells, Frame frame) const {
+        if (frame == Frame::Nad27) {
+            cells.add(worked->nad27Easting);
+            cells.add(worked->nad27Northing);
+        } else {
+            cells.add(fixedText(worked->wgs84.easting, 4));
+            cells.add(fixedText(worked->wgs84.northing, 4));
+        }
+    }
+};
 
 // A point outside the area EPSG gives the operation: its translation was
 // fitted to Mexico's stations and says nothing elsewhere.
-const Message outsideShiftArea{
-    "outside the area of use of EPSG:1187 (onshore Mexico: 14.51 to 32.72 degrees north, 118.47 to 86.68 degrees "
-    "west)",
-    MessageIcon::Error, ""};
+[[nodiscard]] const Message& outsideShiftArea() {
+    static const std::string prompt =
+        "outside the area of use of " + std::string(epsg1187.code) + " (onshore Mexico: " +
+        numberToText(epsg1187.south) + " to " + numberToText(epsg1187.north) + " degrees north, " +
+        numberToText(-epsg1187.west) + " to " + numberToText(-epsg1187.east) + " degrees west)";
+    static const Message message{prompt, MessageIcon::Error, ""};
+    return message;
+}
 
-// k to ten decimals and γ in degrees to nine, as --factors writes them; then,
-// with --exact, each one's exact value and difference (ppm, arc-seconds).
-template <typename Row>
-void addFactors(Row& row, const GridFactors& factors, std::span<const Comparison> exact) {
-    row.add(fixedText(factors.scale, 10));
-    row.add(fixedText(factors.convergence, 9));
-    for (const Comparison& comparison : exact) {
-        const bool scale = comparison.quantity == Quantity::ScaleFactor;
-        appendExactColumns(row.text(), row.separator(), comparison, scale ? 10 : 9, {scale ? 7 : 6});
+std::optional<Message> computeDatum(const Options& options, const Point& point, DatumLine& line) {
+    line.options = &options;
+    DatumInput input;
+    if (options.from.utm) {
+        input.utm = {point.easting, point.northing, true, static_cast<double>(zoneOf(options.zone, point, 0))};
+    } else {
+        input.point = {dmsToDegrees(point.angles[0]), westDmsToDegrees(point.angles[1])};
     }
+    const DatumRequest request{options.from.frame, options.from.utm, options.to.utm, options.utm};
+    // Zone 0: the zone nearest the NAD27 point.
+    const double zone = options.zone.kind == ZoneChoice::Kind::Fixed ? options.zone.number : 0;
+    auto outcome = workDatum(input, request, zone, options.explain, outsideShiftArea());
+    if (auto* message = std::get_if<Message>(&outcome)) return *message;
+    line.worked = std::move(std::get<DatumWorked>(outcome));
+    const DatumWorked& worked = *line.worked;
+    const GeoPoint& nad27 = options.from.frame == Frame::Nad27 ? worked.given : worked.shifted;
+    line.outside = worked.nad27Projected && outsideItsZone(nad27.longitude, worked.zone);
+    return std::nullopt;
+}
+
+[[nodiscard]] bool datumGeographic(const Options& options) { return !options.to.utm; }
+
+// The datum command's help, with its operation's facts.
+[[nodiscard]] std::string_view datumHelp() {
+    static const std::string help =
+        "latitude d m s, longitude d m s in the --from frame  ->  the same point in the --to frame, west "
+        "negative, seconds to 0.0001\" (" + std::string(epsg1187.code) +
+        ", NAD27 to WGS 84 for onshore Mexico: a geocentric translation, stated accuracy " + numberToText(epsg1187.accuracyMetres) +
+        " m); with nad27-utm or wgs84-utm, easting northing of a zone in, or out";
+    return help;
+}
+
+constexpr std::array<ColumnRow<DatumLine>, 7> datumColumns{{
+    {"Latitud|Longitud", FrameOf::To,
+     [](const Options& options) { return datumGeographic(options) && options.decimal; },
+     [](Cells& cells, const DatumLine& line) {
+         cells.add(fixedText(line.worked->shifted.latitude, 9));
+         cells.add(fixedText(line.worked->shifted.longitude, 9));
+     }},
+    {"Latitud grados|Latitud minutos|Latitud segundos|Longitud grados|Longitud minutos|Longitud segundos",
+     FrameOf::To, [](const Options& options) { return datumGeographic(options) && !options.decimal; },
+     [](Cells& cells, const DatumLine& line) { cells.fullDms(line.worked->shifted); }},
+    // --utm: both frames' positions, in the order of the conversion.
+    {"Este|Norte", FrameOf::From, [](const Options& options) { return options.utm; },
+     [](Cells& cells, const DatumLine& line) { line.writeUtm(cells, line.options->from.frame); }},
+    {"Este|Norte", FrameOf::To, [](const Options& options) { return options.utm; },
+     [](Cells& cells, const DatumLine& line) { line.writeUtm(cells, line.options->to.frame); }},
+    // --to nad27-utm or wgs84-utm: the target's position alone.
+    {"Este|Norte", FrameOf::To, [](const Options& options) { return options.to.utm; },
+     [](Cells& cells, const DatumLine& line) { line.writeUtm(cells, line.options->to.frame); }},
+    {"Zona", FrameOf::None, withAutoZone,
+     [](Cells& cells, const DatumLine& line) { cells.add(std::to_string(static_cast<int>(line.worked->zone))); }},
+    {"Distancia entre las posiciones UTM (m)", FrameOf::None, [](const Options& options) { return options.utm; },
+     [](Cells& cells, const DatumLine& line) { cells.add(fixedText(line.worked->apart, 2)); }},
+}};
+
+// ---------------------------------------------------------------------------
+// The value rules of each command's options, after parsing. `given` holds
+// the long names of the options given.
+
+[[nodiscard]] bool has(const std::vector<std::string_view>& given, std::string_view name) {
+    return std::find(given.begin(), given.end(), name) != given.end();
+}
+
+[[nodiscard]] std::string conversionRules(const Options& options, const std::vector<std::string_view>& given,
+                                          std::string_view name, bool autoTaken, bool fieldTaken) {
+    if (!has(given, "zone")) return std::string(name) + " needs a zone: --zone Z";
+    if (options.zone.isAuto() && !autoTaken) return "--zone auto applies only to geo2utm and datum";
+    if (options.zone.isField() && !fieldTaken) return "--zone field applies only to utm2geo and datum";
+    return {};
+}
+
+[[nodiscard]] std::string datumRules(const Options& options, const std::vector<std::string_view>& given) {
+    if (!has(given, "from") || !has(given, "to")) {
+        return "datum needs the two frames: --from nad27 --to wgs84, or --from wgs84 --to nad27";
+    }
+    if (options.from.frame == options.to.frame) return "--from and --to name the same frame";
+    const bool anyUtm = options.from.utm || options.to.utm;
+    if (options.utm && anyUtm) return "--utm writes both frames' UTM positions: it does not go with nad27-utm or wgs84-utm";
+    if (!anyUtm && !options.utm) {
+        if (has(given, "zone")) return "datum takes --zone only with --utm, nad27-utm or wgs84-utm";
+        return {};
+    }
+    if (!has(given, "zone")) {
+        return options.utm ? "datum --utm needs a zone: --zone Z" : "datum with a UTM side needs a zone: --zone Z";
+    }
+    // A position read is in its own zone: a number, or the line's.
+    if (options.from.utm && options.zone.isAuto()) return "--zone auto does not apply where the points are UTM positions";
+    if (!options.from.utm && options.zone.isField()) return "--zone field applies only where the points are UTM positions";
+    return {};
 }
 
 }  // namespace
+
+const std::vector<CommandDescriptor>& commandDescriptors() {
+    static const std::vector<CommandDescriptor> descriptors{
+        {Command::GeoToUtm, "geo2utm",
+         "latitude d m s, longitude d m s (west negative)  ->  easting northing in metres on Clarke 1866 "
+         "(NAD27), rounded half up to centimetres",
+         [](const Options& options, const std::vector<std::string_view>& given) {
+             return conversionRules(options, given, "geo2utm", true, false);
+         },
+         anglesOnly, nothingLost,
+         [](const Options& options) { return described(options, computeGeoToUtm, geoToUtmColumns); }},
+        {Command::UtmToGeo, "utm2geo",
+         "easting northing  ->  latitude d m s, longitude d m s, as the window shows them: whole "
+         "degrees, two-digit minutes and seconds, cut",
+         [](const Options& options, const std::vector<std::string_view>& given) {
+             return conversionRules(options, given, "utm2geo", false, true);
+         },
+         [](const Options& options) { return PointShape{0, true, options.zone.isField()}; },
+         [](const Options& options) {
+             // The window's seconds, cut: on Clarke 1866 without --full or
+             // --decimal. A surveyor who wants positions wants the digits.
+             const bool cut = options.frame == nullptr && !options.full && !options.decimal;
+             return cut ? std::string_view("seconds are cut to whole seconds, as the window shows them (up to about "
+                                           "31 m on the ground); --full or --decimal give the computed digits")
+                        : std::string_view();
+         },
+         [](const Options& options) { return described(options, computeUtmToGeo, utmToGeoColumns); }},
+        {Command::Distance, "distance",
+         "latitude d m s, longitude d m s of two stations  ->  kilometres and azimuth in degrees (\"-\" "
+         "when there is none)",
+         [](const Options&, const std::vector<std::string_view>&) { return std::string(); },
+         [](const Options&) { return PointShape{4, false, false}; }, nothingLost,
+         [](const Options& options) { return described(options, computeDistance, distanceColumns); }},
+        {Command::Datum, "datum", datumHelp(),
+         datumRules,
+         [](const Options& options) {
+             return options.from.utm ? PointShape{0, true, options.zone.isField()} : PointShape{2, false, false};
+         },
+         nothingLost,
+         [](const Options& options) { return described(options, computeDatum, datumColumns); }},
+    };
+    return descriptors;
+}
+
+const CommandDescriptor& descriptorOf(Command command) {
+    for (const CommandDescriptor& descriptor : commandDescriptors()) {
+        if (descriptor.command == command) return descriptor;
+    }
+    return commandDescriptors().front();
+}
 
 void appendQuotedForMessage(std::string& out, std::string_view text) {
     constexpr std::size_t shown = 64;
@@ -160,53 +659,18 @@ void appendQuotedForMessage(std::string& out, std::string_view text) {
 }
 
 LineConverter::LineConverter(const Options& options)
-    : options_(options), roles_(fieldRoles(options.command, options.decimal)), firstNumber_(options.id ? 1 : 0) {
+    : options_(options),
+      shape_(descriptorOf(options.command).shape(options)),
+      work_(descriptorOf(options.command).work(options)),
+      firstNumber_(options.id ? 1 : 0) {
+    // The number fields of the usual line: three for an angle in degrees,
+    // minutes and seconds, one in decimal degrees; two for a position.
+    for (std::size_t i = 0; i < shape_.angles; ++i) roles_ += options.decimal ? "x" : "dmm";
+    if (shape_.utm) roles_ += "xx";
     for (std::size_t i = 0; i < roles_.size(); ++i) {
         if (roles_[i] == 'm') minutesOrSeconds_ |= 1U << i;
     }
 }
-
-// The columns of an output line, in the input line's separator.
-class LineConverter::Row {
-public:
-    Row(std::string& out, char separator) : out_(out), separator_(separator) {}
-
-    // The text of the next column, to be appended to.
-    std::string& next() {
-        if (!first_) out_ += separator_;
-        first_ = false;
-        return out_;
-    }
-    void add(std::string_view text) { next() += text; }
-    // The line so far, and its separator, for columns written whole.
-    [[nodiscard]] std::string& text() { return out_; }
-    [[nodiscard]] char separator() const { return separator_; }
-
-private:
-    std::string& out_;
-    char separator_;
-    bool first_ = true;
-};
-
-// What a line leaves for --explain: its working, and with --exact the causes
-// of the differences.
-struct LineConverter::LineWork {
-    Working working;
-    Working factors;  // --factors: the steps of k and γ
-    std::vector<Comparison> comparisons;
-    std::string_view method;  // what computed the results where the working has no steps of it
-    std::string_view note;    // said once after the working
-};
-
-// A line's point: its angles in degrees, minutes and seconds (decimal
-// degrees in the degrees), or its easting and northing, and the zone the line
-// gives with --zone field.
-struct LineConverter::Point {
-    std::array<DmsAngle, 4> angles{};
-    double easting = 0;
-    double northing = 0;
-    int zone = 0;
-};
 
 bool LineConverter::checkFields(const LineFields& fields, std::string& why) const {
     if (fields.overindentedComment()) {
@@ -230,7 +694,7 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
     // numbers. Any other goes the longer way, which gives the same messages
     // where it too finds no more than numbers.
     const bool usual = fields.count() == firstNumber_ + roles_.size() && options_.columns.empty() &&
-                       !options_.zoneField && !decimalComma_ && !fields.hasOverlongField();
+                       !shape_.zone && !decimalComma_ && !fields.hasOverlongField();
     double v[12];
     if (usual && (fields.anyQuoted() ? readNumbers<true>(fields, v, why) : readNumbers<false>(fields, v, why))) {
         pointFromNumbers(v, point);
@@ -239,298 +703,36 @@ bool LineConverter::convert(const LineFields& fields, std::string& out, std::str
     }
 
     const std::size_t mark = out.size();
-    Row row(out, fields.separator());
-    if (options_.id && !options_.append) appendField(row.next(), fields[0], fields.quoted(0));
-    const std::size_t results = out.size();
-    LineWork work;
-    std::optional<Message> refused;
-    switch (options_.command) {
-        case Command::GeoToUtm: refused = geoToUtm(point, row, work); break;
-        case Command::UtmToGeo: refused = utmToGeo(point, row, work); break;
-        case Command::Distance: refused = distance(point, row, work); break;
-        case Command::Datum: refused = datum(point, row, work); break;
+    if (options_.id && !options_.append) {
+        appendField(out, fields[0], fields.quoted(0));
+        out += fields.separator();
     }
-    if (refused) {
+    const std::size_t results = out.size();
+    if (options_.explain) explanation_.clear();
+    bool outside = false;
+    if (auto refused = work_->convert(point, out, fields.separator(), options_.explain ? &explanation_ : nullptr,
+                                      outside)) {
         out.resize(mark);
         why = refused->prompt;
         return false;
     }
-    if (decimalComma_) useDecimalComma(out, results);
-    if (options_.explain) {
-        explanation_.clear();
-        appendWorking(explanation_, work.working);
-        if (!work.method.empty()) appendLabelled(explanation_, "Método", work.method);
-        appendWorking(explanation_, work.factors);
-        appendCauses(explanation_, work.comparisons);
-        if (!work.note.empty()) appendLabelled(explanation_, "Nota", work.note);
-        if (decimalComma_) useDecimalComma(explanation_, 0);
+    if (outside) ++outsideZone_;
+    if (decimalComma_) {
+        useDecimalComma(out, results);
+        if (options_.explain) useDecimalComma(explanation_, 0);
     }
     return true;
 }
 
 void LineConverter::pointFromNumbers(const double* v, Point& point) const {
-    switch (options_.command) {
-        case Command::UtmToGeo:
-            point.easting = v[0];
-            point.northing = v[1];
-            return;
-        case Command::GeoToUtm:
-        case Command::Datum:
-        case Command::Distance: {
-            const std::size_t angles = options_.command == Command::Distance ? 4 : 2;
-            for (std::size_t i = 0; i < angles; ++i) {
-                point.angles[i] = options_.decimal ? DmsAngle{v[i], 0, 0} : DmsAngle{v[3 * i], v[3 * i + 1], v[3 * i + 2]};
-            }
-            return;
-        }
-    }
-}
-
-std::optional<Message> LineConverter::geoToUtm(const Point& point, Row& row, LineWork& work) {
-    latlongtoutm::Numbers numbers;
-    numbers.latitude = point.angles[0];
-    numbers.longitude = point.angles[1];
-    numbers.zonePicked = true;
-    const int zone = options_.autoZone ? nearestZone(westDmsToDegrees(numbers.longitude)) : options_.zone;
-    numbers.zone = zone;
-    if (options_.frame != nullptr) return geoToUtmOnFrame(numbers, row, work);
-    const auto outcome = options_.explain ? latlongtoutm::calcular(numbers, '.', work.working)
-                                          : latlongtoutm::calcular(numbers, '.');
-    if (const auto* message = std::get_if<Message>(&outcome)) return *message;
-    const auto& results = std::get<latlongtoutm::Results>(outcome);
-    if (options_.full) {
-        appendShortest(row.next(), results.utm.easting);
-        appendShortest(row.next(), results.utm.northing);
-    } else {
-        row.add(results.text4);
-        row.add(results.text5);
-    }
-    if (options_.autoZone) row.add(std::to_string(zone));
-    if (outsideItsZone(results.point.longitude, zone)) ++outsideZone_;
-    if (options_.exact) {
-        // The causes only where the working tells them.
-        work.comparisons = compareGeoToUtm(results.point, zone, options_.full ? results.utm.easting : results.shownEasting,
-                                           options_.full ? results.utm.northing : results.shownNorthing,
-                                           options_.explain ? Detail::Causes : Detail::Differences);
-        for (const Comparison& comparison : work.comparisons) {
-            appendExactColumns(row.text(), row.separator(), comparison, 4, {4});
-        }
-    }
-    if (options_.factors) {
-        GridFactors exact;
-        ExactSource source{};
-        if (options_.exact) static_cast<void>(exactGeoToUtm(results.point, zone, exact, &source));
-        appendFactors(results.point, zone, options_.exact ? &exact : nullptr, source, row, work);
-    }
-    return std::nullopt;
-}
-
-void LineConverter::appendFactors(const GeoPoint& point, int zone, const GridFactors* exact, ExactSource source,
-                                  Row& row, LineWork& work) const {
-    const GridFactors factors = options_.explain ? gridFactors(point, zone, work.factors) : gridFactors(point, zone);
-    if (exact == nullptr) {
-        addFactors(row, factors, {});
+    if (shape_.utm) {
+        point.easting = v[0];
+        point.northing = v[1];
         return;
     }
-    // The parts of each difference only where the working tells them.
-    const std::vector<Comparison> compared = compareGridFactors(
-        point, zone, factors, *exact, source, options_.explain ? Detail::Causes : Detail::Differences);
-    addFactors(row, factors, compared);
-    work.comparisons.insert(work.comparisons.end(), compared.begin(), compared.end());
-}
-
-std::optional<Message> LineConverter::geoToUtmOnFrame(const latlongtoutm::Numbers& numbers, Row& row,
-                                                      LineWork& work) {
-    if (const auto failed = latlongtoutm::firstFailedTest(numbers)) return *failed;
-    const GeoPoint point{dmsToDegrees(numbers.latitude), westDmsToDegrees(numbers.longitude)};
-    const int zone = static_cast<int>(numbers.zone);
-    const FrameGrid grid = frameGeoToUtm(point, zone, *options_.frame);
-    if (!std::isfinite(grid.utm.easting) || !std::isfinite(grid.utm.northing)) return outOfRangeMessage;
-    if (options_.explain) {
-        work.working(StepId::inputLatitude, point.latitude);
-        work.working(StepId::inputLongitude, point.longitude);
-        work.working(StepId::chosenZone, zone);
-        work.method = frameMethod(*options_.frame);
+    for (std::size_t i = 0; i < shape_.angles; ++i) {
+        point.angles[i] = options_.decimal ? DmsAngle{v[i], 0, 0} : DmsAngle{v[3 * i], v[3 * i + 1], v[3 * i + 2]};
     }
-    for (const double metres : {grid.utm.easting, grid.utm.northing}) {
-        if (options_.full) {
-            appendShortest(row.next(), metres);
-        } else {
-            row.add(fixedText(metres, 4));
-        }
-    }
-    if (options_.autoZone) row.add(std::to_string(zone));
-    if (outsideItsZone(point.longitude, zone)) ++outsideZone_;
-    std::vector<Comparison> exact;
-    if (options_.exact) {
-        exact = compareFrameGeoToUtm(grid, frameGeoToUtm(point, zone, *options_.frame, ExactSource::ExactProjection));
-        appendExactColumns(row.text(), row.separator(), exact[0], 4, {4});
-        appendExactColumns(row.text(), row.separator(), exact[1], 4, {4});
-    }
-    if (options_.factors) {
-        // With --exact, the last two comparisons are k's and γ's.
-        addFactors(row, grid.factors, std::span<const Comparison>(exact).last(exact.empty() ? 0 : 2));
-    }
-    work.comparisons = std::move(exact);
-    return std::nullopt;
-}
-
-std::optional<Message> LineConverter::utmToGeo(const Point& point, Row& row, LineWork& work) {
-    const int zone = options_.zoneField ? point.zone : options_.zone;
-    const utmtolatlong::Numbers numbers{point.easting, point.northing, true, static_cast<double>(zone)};
-    if (options_.frame != nullptr) return utmToGeoOnFrame(numbers, row, work);
-    const auto outcome =
-        options_.explain ? utmtolatlong::calcular(numbers, work.working) : utmtolatlong::calcular(numbers);
-    if (const auto* message = std::get_if<Message>(&outcome)) return *message;
-    const auto& r = std::get<utmtolatlong::Results>(outcome);
-    if (options_.decimal) {
-        for (const double degrees : {r.point.latitude, r.point.longitude}) {
-            if (options_.full) {
-                appendShortest(row.next(), degrees);
-                continue;
-            }
-            const double rounded = roundHalfUp(degrees, 8);
-            if (!std::isfinite(rounded)) return outOfRangeMessage;
-            row.add(numberToText(rounded));
-        }
-    } else if (options_.full) {
-        appendFullDms(row, r.point.latitude, true);
-        appendFullDms(row, r.point.longitude, false);
-    } else {
-        for (const std::string* text : {&r.text1, &r.text2, &r.text3, &r.text7, &r.text8, &r.text9}) row.add(*text);
-    }
-    if (outsideItsZone(r.point.longitude, zone)) ++outsideZone_;
-    if (options_.exact) {
-        // The latitude and longitude written: cut to whole seconds by
-        // default, the values computed with --full or --decimal.
-        // Without the working, only the two written, and no causes.
-        const bool shownWritten = !options_.full && !options_.decimal;
-        work.comparisons = options_.explain
-                               ? compareUtmToGeo(r.utm, r.point, r.latitude, r.longitude)
-                               : compareUtmToGeoWritten(r.utm, r.point, r.latitude, r.longitude, shownWritten);
-        const std::size_t written = options_.explain && shownWritten ? 2 : 0;
-        for (const std::size_t i : {written, written + 1}) {
-            appendExactColumns(row.text(), row.separator(), work.comparisons.at(i), 9, {4, 3});
-        }
-    }
-    if (options_.factors) {
-        // At the latitude and longitude found; the exact values at the
-        // position.
-        GridFactors exact;
-        ExactSource source{};
-        if (options_.exact) static_cast<void>(exactUtmToGeo(r.utm, exact, &source));
-        appendFactors(r.point, zone, options_.exact ? &exact : nullptr, source, row, work);
-    }
-    return std::nullopt;
-}
-
-std::optional<Message> LineConverter::utmToGeoOnFrame(const utmtolatlong::Numbers& numbers, Row& row,
-                                                      LineWork& work) {
-    if (const auto failed = utmtolatlong::firstFailedTest(numbers)) return *failed;
-    const UtmPoint utm{numbers.easting, numbers.northing, numbers.zone};
-    const FrameGeo geo = frameUtmToGeo(utm, *options_.frame);
-    if (!std::isfinite(geo.point.latitude) || !std::isfinite(geo.point.longitude)) return outOfRangeMessage;
-    if (options_.explain) {
-        work.working(StepId::inputEasting, utm.easting);
-        work.working(StepId::inputNorthing, utm.northing);
-        work.working(StepId::chosenZone, utm.zone);
-        work.method = frameMethod(*options_.frame);
-    }
-    if (options_.decimal) {
-        for (const double degrees : {geo.point.latitude, geo.point.longitude}) {
-            if (options_.full) {
-                appendShortest(row.next(), degrees);
-            } else {
-                row.add(fixedText(degrees, 9));
-            }
-        }
-    } else {
-        appendFullDms(row, geo.point.latitude, true);
-        appendFullDms(row, geo.point.longitude, false);
-    }
-    if (outsideItsZone(geo.point.longitude, utm.zone)) ++outsideZone_;
-    std::vector<Comparison> exact;
-    if (options_.exact) {
-        exact = compareFrameUtmToGeo(geo, frameUtmToGeo(utm, *options_.frame, ExactSource::ExactProjection),
-                                     *options_.frame);
-        appendExactColumns(row.text(), row.separator(), exact[0], 9, {4, 3});
-        appendExactColumns(row.text(), row.separator(), exact[1], 9, {4, 3});
-    }
-    if (options_.factors) {
-        // With --exact, the last two comparisons are k's and γ's.
-        addFactors(row, geo.factors, std::span<const Comparison>(exact).last(exact.empty() ? 0 : 2));
-    }
-    work.comparisons = std::move(exact);
-    return std::nullopt;
-}
-
-std::optional<Message> LineConverter::distance(const Point& point, Row& row, LineWork& work) {
-    calculate::Numbers numbers;
-    for (std::size_t i = 0; i < 4; ++i) {
-        numbers.t[3 * i] = point.angles[i].degrees;
-        numbers.t[3 * i + 1] = point.angles[i].minutes;
-        numbers.t[3 * i + 2] = point.angles[i].seconds;
-    }
-    const auto outcome = options_.explain ? calculate::calcular(numbers, options_.ellipsoid, '.', work.working)
-                                          : calculate::calcular(numbers, options_.ellipsoid, '.');
-    if (const auto* message = std::get_if<Message>(&outcome)) return *message;
-    const auto& results = std::get<calculate::Results>(outcome);
-    row.add(results.text13);
-    row.add(results.text14.empty() ? std::string_view("-") : std::string_view(results.text14));
-    if (options_.exact) {
-        work.comparisons = compareDistanceAzimuth(results.first, results.second, options_.ellipsoid, results.value,
-                                                  options_.explain ? Detail::Causes : Detail::Differences);
-        appendExactColumns(row.text(), row.separator(), work.comparisons.at(0), 6, {3, 4});
-        appendExactColumns(row.text(), row.separator(), work.comparisons.at(1), 6, {6, 2});
-    }
-    return std::nullopt;
-}
-
-std::optional<Message> LineConverter::datum(const Point& point, Row& row, LineWork& work) {
-    const GeoPoint given{dmsToDegrees(point.angles[0]), westDmsToDegrees(point.angles[1])};
-    if (!insideShiftArea(given)) return outsideShiftArea;
-    const GeoPoint shifted =
-        options_.explain ? shiftDatum(given, options_.from, work.working) : shiftDatum(given, options_.from);
-    if (options_.decimal) {
-        row.add(fixedText(shifted.latitude, 9));
-        row.add(fixedText(shifted.longitude, 9));
-    } else {
-        appendFullDms(row, shifted.latitude, true);
-        appendFullDms(row, shifted.longitude, false);
-    }
-    if (options_.utm) {
-        const GeoPoint& nad27 = options_.from == Frame::Nad27 ? given : shifted;
-        const GeoPoint& today = options_.from == Frame::Nad27 ? shifted : given;
-        const int zone = options_.autoZone ? nearestZone(nad27.longitude) : options_.zone;
-        // NAD27's as geo2utm writes it: the window's projection, to
-        // centimetres; WGS 84's to 0.1 mm.
-        latlongtoutm::Numbers numbers;
-        numbers.latitude = {nad27.latitude, 0, 0};
-        numbers.longitude = {nad27.longitude, 0, 0};
-        numbers.zonePicked = true;
-        numbers.zone = zone;
-        const auto outcome = latlongtoutm::calcular(numbers, '.');
-        if (const auto* message = std::get_if<Message>(&outcome)) return *message;
-        const auto& old = std::get<latlongtoutm::Results>(outcome);
-        Working* working = options_.explain ? &work.working : nullptr;
-        const UtmPoint utm = wgs84Utm(today, zone, working);
-        const double apart = gridShift({old.shownEasting, old.shownNorthing, static_cast<double>(zone)}, utm, working);
-        const std::string todayEasting = fixedText(utm.easting, 4);
-        const std::string todayNorthing = fixedText(utm.northing, 4);
-        if (options_.from == Frame::Nad27) {
-            for (const std::string* text : {&old.text4, &old.text5, &todayEasting, &todayNorthing}) row.add(*text);
-        } else {
-            for (const std::string* text : {&todayEasting, &todayNorthing, &old.text4, &old.text5}) row.add(*text);
-        }
-        if (options_.autoZone) row.add(std::to_string(zone));
-        row.add(fixedText(apart, 2));
-        if (outsideItsZone(nad27.longitude, zone)) ++outsideZone_;
-    }
-    if (options_.explain) {
-        work.working(StepId::shiftAccuracy, shiftAccuracyMetres);
-        work.note = datumNote;
-    }
-    return std::nullopt;
 }
 
 template <bool trim>
@@ -578,7 +780,7 @@ bool LineConverter::readPoint(const LineFields& fields, Point& point, std::strin
     // where the line has a field too many without it: in the files the
     // new reading serves (the options for a surveyor's file, or decimal
     // commas). Elsewhere the line reads as it always has, and is refused.
-    const bool newReading = options_.append || !listed.empty() || options_.zoneField || decimalComma_;
+    const bool newReading = options_.append || !listed.empty() || shape_.zone || decimalComma_;
     const bool trailingEmpty = newReading && fields.endsWithSeparator() && fields.count() > 1 &&
                                fields.count() <= LineFields::maxFields && fields[fields.count() - 1].empty();
     const std::size_t count = fields.count();
@@ -594,7 +796,7 @@ bool LineConverter::readPoint(const LineFields& fields, Point& point, std::strin
     // with its units, else three (one with --decimal); a number one; the
     // zone one.
     enum class Slot { AngleText, AngleFields, AngleDecimal, Number, Zone };
-    const std::size_t angles = options_.command == Command::Distance ? 4 : options_.command == Command::UtmToGeo ? 0 : 2;
+    const std::size_t angles = shape_.angles;
     const auto layout = [&](bool withTexts, std::size_t& needed) {
         std::vector<Slot> slots;
         needed = 0;
@@ -605,10 +807,10 @@ bool LineConverter::readPoint(const LineFields& fields, Point& point, std::strin
             slots.push_back(slot);
             needed += slot == Slot::AngleFields ? 3 : 1;
         }
-        if (options_.command == Command::UtmToGeo) {
+        if (shape_.utm) {
             slots.insert(slots.end(), {Slot::Number, Slot::Number});
             needed += 2;
-            if (options_.zoneField) {
+            if (shape_.zone) {
                 slots.push_back(Slot::Zone);
                 ++needed;
             }
@@ -640,9 +842,23 @@ bool LineConverter::readPoint(const LineFields& fields, Point& point, std::strin
             why = "expected " + std::to_string(firstNumber_ + needed) + " fields, found " +
                   std::to_string(fields.count());
             why += unitsHint;
+            // A line with more fields than the point's: a survey file's
+            // further columns, which --columns leaves aside.
+            if (fields.count() > firstNumber_ + needed) {
+                why += "; --columns picks the point's fields from a longer line";
+            }
             return false;
         }
     } else {
+        // A row with nothing where the point should be: say so, rather than
+        // how many fields the point needs.
+        const bool empty = std::all_of(listed.begin(), listed.end(), [&](std::size_t index) {
+            return index >= fields.count() || text(index).empty();
+        });
+        if (empty) {
+            why = "the line is empty: the fields --columns lists hold nothing";
+            return false;
+        }
         if (listed.size() != needed) {
             why = "the point needs " + std::to_string(needed) + " fields here, and --columns lists " +
                   std::to_string(listed.size());
@@ -753,66 +969,7 @@ bool LineConverter::readPoint(const LineFields& fields, Point& point, std::strin
 }
 
 std::vector<std::string> resultColumnNames(const Options& options) {
-    std::vector<std::string> names;
-    switch (options.command) {
-        case Command::GeoToUtm:
-            names = {"Este", "Norte"};
-            if (options.autoZone) names.emplace_back("Zona");
-            if (options.exact) {
-                names.insert(names.end(), {"Este exacto", "Diferencia en Este (m)", "Norte exacto",
-                                           "Diferencia en Norte (m)"});
-            }
-            break;
-        case Command::UtmToGeo:
-            if (options.decimal) {
-                names = {"Latitud", "Longitud"};
-            } else {
-                names = {"Latitud grados",  "Latitud minutos",  "Latitud segundos",
-                         "Longitud grados", "Longitud minutos", "Longitud segundos"};
-            }
-            if (options.exact) {
-                names.insert(names.end(), {"Latitud exacta", "Diferencia en latitud (″)",
-                                           "Diferencia en latitud (m)", "Longitud exacta",
-                                           "Diferencia en longitud (″)", "Diferencia en longitud (m)"});
-            }
-            break;
-        case Command::Datum: {
-            const std::string frame = options.to == Frame::Wgs84 ? " (WGS 84)" : " (NAD27)";
-            if (options.decimal) {
-                names = {"Latitud" + frame, "Longitud" + frame};
-            } else {
-                for (const char* name : {"Latitud grados", "Latitud minutos", "Latitud segundos", "Longitud grados",
-                                         "Longitud minutos", "Longitud segundos"}) {
-                    names.push_back(name + frame);
-                }
-            }
-            if (options.utm) {
-                const bool fromNad27 = options.from == Frame::Nad27;
-                const std::string first = fromNad27 ? " (NAD27)" : " (WGS 84)";
-                const std::string second = fromNad27 ? " (WGS 84)" : " (NAD27)";
-                names.insert(names.end(), {"Este" + first, "Norte" + first, "Este" + second, "Norte" + second});
-                if (options.autoZone) names.emplace_back("Zona");
-                names.emplace_back("Distancia entre las posiciones UTM (m)");
-            }
-            break;
-        }
-        case Command::Distance:
-            names = {"Distancia (km)", "Azimut"};
-            if (options.exact) {
-                names.insert(names.end(), {"Distancia exacta (km)", "Diferencia en distancia (m)",
-                                           "Diferencia en distancia (‰)", "Azimut exacto", "Diferencia en azimut (°)",
-                                           "Diferencia en azimut (″)"});
-            }
-            break;
-    }
-    if (options.factors) {
-        names.insert(names.end(), {"Factor de escala k", "Convergencia γ (°)"});
-        if (options.exact) {
-            names.insert(names.end(), {"k exacto", "Diferencia en k (ppm)", "Convergencia exacta (°)",
-                                       "Diferencia en convergencia (″)"});
-        }
-    }
-    return names;
+    return descriptorOf(options.command).work(options)->columnNames();
 }
 
 void useDecimalComma(std::string& text, std::size_t from) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "cli/commands.h"
 #include "cli/line_fields.h"
 #include "core/version.h"
 #include "exact/reference.h"
@@ -15,28 +16,6 @@ namespace {
 constexpr unsigned conversions = bit(Command::GeoToUtm) | bit(Command::UtmToGeo);
 constexpr unsigned computations = conversions | bit(Command::Distance);
 constexpr unsigned everyCommand = computations | bit(Command::Datum);
-
-struct CommandRow {
-    Command command;
-    std::string_view name;
-    std::string_view help;  // fields of a point -> results
-};
-
-constexpr std::array<CommandRow, 4> commandTable{{
-    {Command::GeoToUtm, "geo2utm",
-     "latitude d m s, longitude d m s (west negative)  ->  easting northing in metres on Clarke 1866 "
-     "(NAD27), rounded half up to centimetres"},
-    {Command::UtmToGeo, "utm2geo",
-     "easting northing  ->  latitude d m s, longitude d m s, as the window shows them: whole "
-     "degrees, two-digit minutes and seconds, cut"},
-    {Command::Distance, "distance",
-     "latitude d m s, longitude d m s of two stations  ->  kilometres and azimuth in degrees (\"-\" "
-     "when there is none)"},
-    {Command::Datum, "datum",
-     "latitude d m s, longitude d m s in the --from frame  ->  the same point in the --to frame, west "
-     "negative, seconds to 0.0001\" (EPSG:1187, NAD27 to WGS 84 for onshore Mexico: a geocentric translation, "
-     "stated accuracy 12 m)"},
-}};
 
 enum class OptionId {
     Zone,
@@ -72,8 +51,9 @@ struct OptionRow {
 
 constexpr std::array<OptionRow, optionCount> optionTable{{
     {OptionId::Zone, 'z', "zone", "Z", conversions | bit(Command::Datum),
-     "the UTM zone, 10 to 18 (required; for datum, with --utm only); geo2utm and datum also take \"auto\": the "
-     "zone nearest each point, written after the easting and northing; utm2geo also takes \"field\": the zone from each line, in the field after the "
+     "the UTM zone, 10 to 18 (required; for datum, with --utm, nad27-utm or wgs84-utm only); geo2utm and datum "
+     "also take \"auto\": the zone nearest each point, written after the easting and northing; utm2geo, and datum "
+     "from nad27-utm or wgs84-utm, also take \"field\": the zone from each line, in the field after the "
      "easting and northing (the last one listed with --columns), as 13 or with its latitude band, 13Q"},
     {OptionId::Ellipsoid, '\0', "ellipsoid", "E", computations,
      "clarke1866, grs80 or wgs84, in capitals or not. geo2utm, utm2geo: clarke1866 (NAD27, the program's "
@@ -117,8 +97,14 @@ constexpr std::array<OptionRow, optionCount> optionTable{{
      "Clarke 1866 by their series (Snyder's (8-11) and Redfearn's), on GRS80 or WGS 84 GeographicLib's; with "
      "--exact also the exact k, its difference in parts per million, the exact convergence and its "
      "difference in arc-seconds"},
-    {OptionId::From, '\0', "from", "FRAME", bit(Command::Datum), "the frame the points are given in: nad27 or wgs84"},
-    {OptionId::To, '\0', "to", "FRAME", bit(Command::Datum), "the frame they go to: wgs84 or nad27"},
+    {OptionId::From, '\0', "from", "FRAME", bit(Command::Datum),
+     "the frame the points are given in: nad27 or wgs84, as latitude and longitude; nad27-utm or wgs84-utm, as "
+     "easting and northing in the zone --zone gives (a number, or field)"},
+    {OptionId::To, '\0', "to", "FRAME", bit(Command::Datum),
+     "the frame they go to: wgs84 or nad27, as latitude and longitude; wgs84-utm or nad27-utm, as easting and "
+     "northing alone (NAD27 to centimetres as geo2utm writes it, WGS 84 to 0.1 mm) in the zone --zone gives (a "
+     "number, or auto: the zone nearest the NAD27 point, written after them), or in the input's own zone where "
+     "both sides are UTM"},
     {OptionId::Utm, '\0', "utm", "", bit(Command::Datum),
      "also write both frames' UTM positions of the point in the zone (--zone Z or auto), in the order of --from "
      "and --to (NAD27 to centimetres as geo2utm writes it, WGS 84 to 0.1 mm), and the distance between them "
@@ -166,8 +152,8 @@ constexpr std::string_view helpTail =
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowered(x) == lowered(y); });
 }
 
-[[nodiscard]] const CommandRow* commandNamed(std::string_view name) {
-    for (const CommandRow& row : commandTable) {
+[[nodiscard]] const CommandDescriptor* commandNamed(std::string_view name) {
+    for (const CommandDescriptor& row : commandDescriptors()) {
         if (row.name == name) return &row;
     }
     return nullptr;
@@ -256,20 +242,35 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
     }
 }
 
+// --ellipsoid as given; which meaning it takes depends on the command.
+enum class EllipsoidName { Default, Clarke1866, Grs80, Wgs84 };
+
+// The ellipsoid for the command: the stations' for distance, the
+// projection's frame for the conversions.
+void resolveEllipsoid(EllipsoidName name, Options& options) {
+    if (name == EllipsoidName::Default) return;
+    if (options.command == Command::Distance) {
+        options.ellipsoid = name == EllipsoidName::Clarke1866 ? clarke1866 : wgs84Grs80;
+        return;
+    }
+    options.frame = name == EllipsoidName::Grs80 ? &grs80 : name == EllipsoidName::Wgs84 ? &wgs84 : nullptr;
+}
+
 // "the zone must be ..., not '9'": a value problem of an option.
-[[nodiscard]] bool readValue(const OptionRow& row, std::string_view value, Options& options, std::string& problem) {
+[[nodiscard]] bool readValue(const OptionRow& row, std::string_view value, Options& options,
+                             EllipsoidName& ellipsoid, std::string& problem) {
     switch (row.id) {
         case OptionId::Zone:
             if (equalIgnoringCase(value, "auto")) {
-                options.autoZone = true;
+                options.zone.kind = ZoneChoice::Kind::Auto;
                 return true;
             }
             if (equalIgnoringCase(value, "field")) {
-                options.zoneField = true;
+                options.zone.kind = ZoneChoice::Kind::Field;
                 return true;
             }
             if (value.size() == 2 && value[0] == '1' && value[1] >= '0' && value[1] <= '8') {
-                options.zone = 10 + (value[1] - '0');
+                options.zone = {ZoneChoice::Kind::Fixed, 10 + (value[1] - '0')};
                 return true;
             }
             problem = "the zone must be a whole number from 10 to 18, or auto, not '" + std::string(value) + "'";
@@ -277,13 +278,11 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
         case OptionId::Ellipsoid:
             // Both meanings are kept: which one holds depends on the command.
             if (equalIgnoringCase(value, "wgs84") || equalIgnoringCase(value, "grs80")) {
-                options.ellipsoid = wgs84Grs80;
-                options.frame = equalIgnoringCase(value, "wgs84") ? &wgs84 : &grs80;
+                ellipsoid = equalIgnoringCase(value, "wgs84") ? EllipsoidName::Wgs84 : EllipsoidName::Grs80;
                 return true;
             }
             if (equalIgnoringCase(value, "clarke1866")) {
-                options.ellipsoid = clarke1866;
-                options.frame = nullptr;
+                ellipsoid = EllipsoidName::Clarke1866;
                 return true;
             }
             problem = "the ellipsoid must be wgs84, grs80 or clarke1866, not '" + std::string(value) + "'";
@@ -306,16 +305,17 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
         case OptionId::Factors: options.factors = true; return true;
         case OptionId::From:
         case OptionId::To: {
-            Frame& frame = row.id == OptionId::From ? options.from : options.to;
-            if (equalIgnoringCase(value, "nad27")) {
-                frame = Frame::Nad27;
-                return true;
+            FrameSide& side = row.id == OptionId::From ? options.from : options.to;
+            for (const FrameSide named : {FrameSide{Frame::Nad27, false}, FrameSide{Frame::Wgs84, false},
+                                          FrameSide{Frame::Nad27, true}, FrameSide{Frame::Wgs84, true}}) {
+                const std::string name = std::string(named.frame == Frame::Nad27 ? "nad27" : "wgs84") +
+                                         (named.utm ? "-utm" : "");
+                if (equalIgnoringCase(value, name)) {
+                    side = named;
+                    return true;
+                }
             }
-            if (equalIgnoringCase(value, "wgs84")) {
-                frame = Frame::Wgs84;
-                return true;
-            }
-            problem = "the frame must be nad27 or wgs84, not '" + std::string(value) + "'";
+            problem = "the frame must be nad27, wgs84, nad27-utm or wgs84-utm, not '" + std::string(value) + "'";
             return false;
         }
         case OptionId::Utm: options.utm = true; return true;
@@ -330,7 +330,8 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
 std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv, std::string& problem) {
     ParsedArguments parsed;
     Options& options = parsed.options;
-    const CommandRow* command = nullptr;
+    const CommandDescriptor* command = nullptr;
+    EllipsoidName ellipsoid = EllipsoidName::Default;
     std::array<bool, optionCount> given{};
     bool onlyOperands = false;  // after "--"
     for (int i = 1; i < argc; ++i) {
@@ -405,7 +406,7 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
             return std::nullopt;
         }
         seen = true;
-        if (!readValue(*row, value, options, problem)) return std::nullopt;
+        if (!readValue(*row, value, options, ellipsoid, problem)) return std::nullopt;
     }
 
     if (command == nullptr) {
@@ -419,31 +420,14 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
             return std::nullopt;
         }
     }
-    const auto isGiven = [&](OptionId id) { return given[static_cast<std::size_t>(id)]; };
-    const bool datum = options.command == Command::Datum;
-    if (datum && (!isGiven(OptionId::From) || !isGiven(OptionId::To))) {
-        problem = "datum needs the two frames: --from nad27 --to wgs84, or --from wgs84 --to nad27";
-        return std::nullopt;
+    resolveEllipsoid(ellipsoid, options);
+    // The command's own rules of the values, beside its descriptor.
+    std::vector<std::string_view> givenNames;
+    for (const OptionRow& row : optionTable) {
+        if (given[static_cast<std::size_t>(row.id)]) givenNames.push_back(row.longName);
     }
-    if (datum && options.from == options.to) {
-        problem = "--from and --to name the same frame";
-        return std::nullopt;
-    }
-    if (datum && isGiven(OptionId::Zone) && !options.utm) {
-        problem = "datum takes --zone only with --utm";
-        return std::nullopt;
-    }
-    const bool needsZone = (conversions & bit(options.command)) != 0 || (datum && options.utm);
-    if (needsZone && !isGiven(OptionId::Zone)) {
-        problem = std::string(command->name) + (datum ? " --utm" : "") + " needs a zone: --zone Z";
-        return std::nullopt;
-    }
-    if (options.autoZone && options.command != Command::GeoToUtm && !datum) {
-        problem = "--zone auto applies only to geo2utm and datum";
-        return std::nullopt;
-    }
-    if (options.zoneField && options.command != Command::UtmToGeo) {
-        problem = "--zone field applies only to utm2geo";
+    if (std::string rule = command->rules(options, givenNames); !rule.empty()) {
+        problem = std::move(rule);
         return std::nullopt;
     }
     if (options.id && std::find(options.columns.begin(), options.columns.end(), 0) != options.columns.end()) {
@@ -467,7 +451,7 @@ std::string helpText() {
     constexpr std::size_t optionIndent = 24;
     std::string text(helpHead);
     text += "\nCommands (the fields of a point  ->  the results):\n";
-    for (const CommandRow& row : commandTable) {
+    for (const CommandDescriptor& row : commandDescriptors()) {
         text += "  ";
         text += row.name;
         appendWrapped(text, row.help, 2 + row.name.size(), commandIndent);
@@ -481,7 +465,7 @@ std::string helpText() {
         std::string help;
         if (row.commands != everyCommand) {
             // Which commands take it, from the same row.
-            for (const CommandRow& commandRow : commandTable) {
+            for (const CommandDescriptor& commandRow : commandDescriptors()) {
                 if ((row.commands & bit(commandRow.command)) == 0) continue;
                 help += help.empty() ? "" : ", ";
                 help += commandRow.name;

@@ -10,17 +10,33 @@
 
 #include "core/datum_shift.h"
 #include "core/types.h"
-#include "exact/today_frame.h"
+#include "forms/common/frame_work.h"
 
 namespace tirasol::cli {
 
 enum class Command { GeoToUtm, UtmToGeo, Distance, Datum };
 
+// The zone of a line's UTM positions: one for every line, the one nearest
+// each point (written after its position), or read from each line.
+struct ZoneChoice {
+    enum class Kind { None, Fixed, Auto, Field };
+    Kind kind = Kind::None;
+    int number = 0;  // Fixed: 10 to 18
+
+    [[nodiscard]] bool isAuto() const { return kind == Kind::Auto; }
+    [[nodiscard]] bool isField() const { return kind == Kind::Field; }
+};
+
+// A side of the datum command: its frame, and whether its points are
+// latitudes and longitudes or UTM positions.
+struct FrameSide {
+    Frame frame = Frame::Nad27;
+    bool utm = false;
+};
+
 struct Options {
     Command command = Command::GeoToUtm;
-    int zone = 0;           // 10 to 18; 0 with autoZone or zoneField
-    bool autoZone = false;  // geo2utm: the zone nearest each point, written last
-    bool zoneField = false; // utm2geo: the zone read from each line, after the easting and northing
+    ZoneChoice zone;
     bool full = false;      // geo2utm: unrounded single-precision values; utm2geo: seconds to four decimals
     bool decimal = false;   // latitudes and longitudes as decimal degrees
     bool id = false;        // the first field names the point and is written first
@@ -31,14 +47,14 @@ struct Options {
     bool append = false;        // each input line written as it was, the results added after it
     bool decimalComma = false;  // a comma is the decimal mark from the first line on
     bool factors = false;   // geo2utm, utm2geo: the point scale factor k and grid convergence γ after the results
-    // distance: the program's ellipsoid the stations lie on.
+    // --ellipsoid, resolved for the command: distance's ellipsoid the
+    // stations lie on; the conversions' GRS80 or WGS 84, by GeographicLib's
+    // projection (none: the program's own on Clarke 1866).
     Ellipsoid ellipsoid = wgs84Grs80;
-    // geo2utm, utm2geo: GRS80 or WGS 84 by GeographicLib's projection; none:
-    // the program's own on Clarke 1866.
     const FrameEllipsoid* frame = nullptr;
     // datum: the frame the points are given in, and the one they go to.
-    Frame from = Frame::Nad27;
-    Frame to = Frame::Wgs84;
+    FrameSide from;
+    FrameSide to{Frame::Wgs84, false};
     bool utm = false;  // datum: both frames' UTM positions and the distance between them
     std::vector<std::string> inputs;  // file names, "-" for standard input; none: standard input
 };

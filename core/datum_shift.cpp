@@ -20,11 +20,6 @@ constexpr EpsgEllipsoid epsgClarke1866{clarkeA, (clarkeA * clarkeA - clarkeB * c
 constexpr double wgs84F = 1 / 298.257223563;
 constexpr EpsgEllipsoid epsgWgs84{6378137, 2 * wgs84F - wgs84F * wgs84F};
 
-// EPSG:1187's translation, NAD27 to WGS 84, metres.
-constexpr double tX = -12;
-constexpr double tY = 130;
-constexpr double tZ = 190;
-
 constexpr double pi = std::numbers::pi;
 
 template <typename Record>
@@ -53,9 +48,9 @@ GeoPoint shift(const GeoPoint& point, Frame from, Record&& record) {
     record(StepId::geocentricZ, Z);
 
     // The translation, added toward WGS 84 and subtracted back.
-    const double dX = sign * tX;
-    const double dY = sign * tY;
-    const double dZ = sign * tZ;
+    const double dX = sign * epsg1187.tX;
+    const double dY = sign * epsg1187.tY;
+    const double dZ = sign * epsg1187.tZ;
     record(StepId::translationX, dX);
     record(StepId::translationY, dY);
     record(StepId::translationZ, dZ);

@@ -24,6 +24,8 @@
 // the two would differ by about 5 mm. Full-precision π.
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
 #include "core/working.h"
 
@@ -31,17 +33,30 @@ namespace tirasol {
 
 enum class Frame { Nad27, Wgs84 };
 
-// The operation's stated accuracy, metres, and its area of use: onshore
-// Mexico, within 14.51° to 32.72° N and 118.47° to 86.68° W.
-inline constexpr double shiftAccuracyMetres = 12;
-inline constexpr double shiftSouth = 14.51;
-inline constexpr double shiftNorth = 32.72;
-inline constexpr double shiftWest = -118.47;
-inline constexpr double shiftEast = -86.68;
+// A transformation between the two frames as EPSG's database gives it.
+struct ShiftOperation {
+    std::string_view code;  // "EPSG:1187"
+    std::string_view name;  // EPSG's name of the operation
+    // The geocentric translation, NAD27 to WGS 84, metres.
+    double tX;
+    double tY;
+    double tZ;
+    double accuracyMetres;  // the accuracy EPSG states
+    // The area of use, degrees (west negative).
+    double south;
+    double north;
+    double west;
+    double east;
+};
+
+// EPSG:1187, the operation for onshore Mexico: every fact of it the program
+// uses or says is here.
+inline constexpr ShiftOperation epsg1187{"EPSG:1187", "NAD27 to WGS 84 (18)", -12, 130, 190, 12,
+                                         14.51,       32.72,                  -118.47, -86.68};
 
 [[nodiscard]] constexpr bool insideShiftArea(const GeoPoint& point) {
-    return point.latitude >= shiftSouth && point.latitude <= shiftNorth && point.longitude >= shiftWest &&
-           point.longitude <= shiftEast;
+    return point.latitude >= epsg1187.south && point.latitude <= epsg1187.north &&
+           point.longitude >= epsg1187.west && point.longitude <= epsg1187.east;
 }
 
 // The point, given in `from` in decimal degrees (west negative), in the other

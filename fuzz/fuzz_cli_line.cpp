@@ -139,13 +139,13 @@ void checkDatum(std::vector<std::string_view> fields, const tirasol::cli::Option
         const double apart = checkedFixed(fields.back(), 2, line);
         FUZZ_CHECK(apart >= 0 && apart < 1000, line);
         fields.pop_back();
-        if (options.autoZone) {
+        if (options.zone.isAuto()) {
             const std::string_view z = fields.back();
             FUZZ_CHECK(z.size() == 2 && z[0] == '1' && z[1] >= '0' && z[1] <= '8', line);
             fields.pop_back();
         }
         FUZZ_CHECK(fields.size() > 4, line);
-        const bool nad27First = options.from == tirasol::Frame::Nad27;
+        const bool nad27First = options.from.frame == tirasol::Frame::Nad27;
         for (std::size_t i = 0; i < 4; ++i) {
             const std::string_view field = fields[fields.size() - 4 + i];
             const bool nad27 = (i < 2) == nad27First;
@@ -356,7 +356,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Options that read a file as it is keep its CR LF line ends.
     const bool keepLineEnds =
-        options.append || options.decimalComma || !options.columns.empty() || options.zoneField;
+        options.append || options.decimalComma || !options.columns.empty() || options.zone.isField();
 
     // Line for line: every input line has its output line.
     struct InputLine {
@@ -432,7 +432,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         std::size_t results = (command == "utm2geo" || datum) && !options.decimal ? 6 : 2;
         if (datum && options.utm) results += 5;
-        if (options.autoZone) ++results;
+        if (options.zone.isAuto()) ++results;
         // The results' decimal mark: a full stop until the input shows a
         // comma, then a comma to its end.
         const std::size_t from = in[i].input;
@@ -452,7 +452,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkDatum(parts, options, line);
             continue;
         }
-        if (options.autoZone) {
+        if (options.zone.isAuto()) {
             FUZZ_CHECK(parts.size() == 3, line);
             const std::string_view z = parts.back();
             FUZZ_CHECK(z.size() == 2 && z[0] == '1' && z[1] >= '0' && z[1] <= '8', line);

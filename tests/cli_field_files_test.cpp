@@ -133,7 +133,7 @@ TEST(CliFieldFiles, ColumnsAppendAndTheirLineEnds) {
         {"--columns with a range", {"geo2utm", "--zone", "13", "--columns", "2-7"}, "P1 24 30 0 -104 40 0 1890.5\n",
          "533772.13 2709470.75\n", "", 0},
         {"--columns in any order", {"utm2geo", "--zone", "13", "--columns", "3,2"}, "x 2709470.75 533772.13\n",
-         "24 30 00 -104 39 59\n", "", 0},
+         "24 30 00 -104 39 59\n", tirasol::testing::secondsCutNote(), 0},
         {"--id with --columns: the name from field 1", {"geo2utm", "--zone", "13", "--id", "--columns", "3-8"},
          "P1,1890.5,24,30,0,-104,40,0\n", "P1,533772.13,2709470.75\n", "", 0},
         {"--id with --columns: a refused line keeps its name", {"geo2utm", "--zone", "13", "--id", "--columns", "3-8"},
@@ -162,7 +162,7 @@ TEST(CliFieldFiles, ColumnsAppendAndTheirLineEnds) {
         {"--append after a trailing separator: its empty field stays one", {"geo2utm", "--zone", "13", "--append"},
          "24,30,0,-104,40,0,\n", "24,30,0,-104,40,0,,533772.13,2709470.75\n", "", 0},
         {"a trailing separator after more fields than are kept", {"geo2utm", "--zone", "13", "--append"},
-         std::string(70, ',') + "\n", std::string(70, ',') + ",*\n", "line 1: expected 6 fields, found 71\n", 1},
+         std::string(70, ',') + "\n", std::string(70, ',') + ",*\n", "line 1: expected 6 fields, found 71; --columns picks the point's fields from a longer line\n", 1},
         {"a trailing empty field with --decimal-comma", {"geo2utm", "--zone", "13", "--decimal-comma"},
          "24;30;0,5;-104;40;0;\n", "533772,06;2709486\n", "", 0},
         {"a trailing empty field with a decimal comma shown", geo, "24;30;0,5;-104;40;0;\n", "533772,06;2709486\n", "",
@@ -201,8 +201,7 @@ TEST(CliFieldFiles, TheHeaderNamesTheResultsInSpanish) {
         {"utm2geo, a name with a blank quoted in a file of blanks", {"utm2geo", "--zone", "field", "--header"},
          "E N Z\n533771 2709939.75 13Q\n",
          "\"Latitud grados\" \"Latitud minutos\" \"Latitud segundos\" \"Longitud grados\" \"Longitud minutos\" "
-         "\"Longitud segundos\"\n24 30 15 -104 39 59\n",
-         "", 0},
+         "\"Longitud segundos\"\n24 30 15 -104 39 59\n", tirasol::testing::secondsCutNote(), 0},
         {"utm2geo --decimal --exact", {"utm2geo", "--zone", "13", "--header", "--decimal", "--exact"},
          "E;N\n533771;2709939,75\n",
          "Latitud;Longitud;Latitud exacta;Diferencia en latitud (″);Diferencia en latitud (m);Longitud exacta;"
@@ -253,7 +252,7 @@ TEST(CliFieldFiles, AnglesWrittenWithTheirUnits) {
          "line 2: field 1 is not an angle: \"24°30'15.2\\\"X\" (" + anglesNote + ")\n",
          1},
         {"blanks inside split it: the count says why", geo, "24° 30' -104°40'\n", "*\n",
-         "line 1: expected 2 fields, found 3 (an angle written with its units is one field)\n", 1},
+         "line 1: expected 2 fields, found 3 (an angle written with its units is one field); --columns picks the point's fields from a longer line\n", 1},
         {"a degree sign alone after a number in a line of six reads as today", geo, "24° 30 0 -104 40 0\n", "*\n",
          "line 1: field 1 is not a number: \"24°\"\n", 1},
     });
@@ -264,9 +263,9 @@ TEST(CliFieldFiles, TheZoneFromAColumn) {
     check({
         {"a number, with a northern band, lower case too", field,
          "533771 2709938.25 13\n533771 2709938.25 13Q\n533771 2709938.25 13q\n533771 2709938.25 13S\n",
-         "24 30 15 -104 39 59\n24 30 15 -104 39 59\n24 30 15 -104 39 59\n24 30 15 -104 39 59\n", "", 0},
+         "24 30 15 -104 39 59\n24 30 15 -104 39 59\n24 30 15 -104 39 59\n24 30 15 -104 39 59\n", tirasol::testing::secondsCutNote(), 0},
         {"each line its own zone", field, "533771 2709938.25 13\n533771 2709938.25 14\n",
-         "24 30 15 -104 39 59\n24 30 15 -98 39 59\n", "", 0},
+         "24 30 15 -104 39 59\n24 30 15 -98 39 59\n", tirasol::testing::secondsCutNote(), 0},
         {"a southern band", field, "533771 2709938.25 13L\n", "*\n",
          "line 1: field 3 is not a zone: \"13L\" (latitude band L lies south of the equator; the program computes the "
          "northern hemisphere only)\n",
@@ -282,9 +281,39 @@ TEST(CliFieldFiles, TheZoneFromAColumn) {
          "you like (13 or 13Q))\nline 2: expected 3 fields, found 2\n",
          1},
         {"with --columns, the last field listed", {"utm2geo", "--zone", "field", "--columns", "2,3,5", "--append"},
-         "a;533771;2709938,25;x;13Q;\n", "a;533771;2709938,25;x;13Q;;24;30;15;-104;39;59\n", "", 0},
+         "a;533771;2709938,25;x;13Q;\n", "a;533771;2709938,25;x;13Q;;24;30;15;-104;39;59\n", tirasol::testing::secondsCutNote(), 0},
         {"with --id and --exact", {"utm2geo", "--zone", "field", "--id", "--exact"}, "P1,533771,2709938.25,13\n",
-         "P1,24,30,15,-104,39,59,24.504223229,-0.2036,-6.265,-104.666666618,0.9998,28.149\n", "", 0},
+         "P1,24,30,15,-104,39,59,24.504223229,-0.2036,-6.265,-104.666666618,0.9998,28.149\n", tirasol::testing::secondsCutNote(), 0},
+    });
+}
+
+// What a surveyor trips on: the seconds utm2geo cuts by default, said once
+// per input; a line with more fields than the point's points at --columns;
+// a row empty where --columns looks says so.
+TEST(CliFieldFiles, TheToolSaysWhatASurveyorTripsOn) {
+    const std::string cut =
+        "seconds are cut to whole seconds, as the window shows them (up to about 31 m on the ground); --full or "
+        "--decimal give the computed digits\n";
+    const std::string grid = "533771 2709938.25\n";
+    check({
+        {"utm2geo's default: one note per input, naming it", {"utm2geo", "--zone", "13", "a.txt", "-", "b.txt"}, grid,
+         "24 30 15 -104 39 59\n24 30 15 -104 39 59\n*\n",
+         "tirasol-cli: note: a.txt: " + cut + "tirasol-cli: note: (standard input): " + cut + "b.txt:1: expected 2 fields, found 1\n",
+         1, {{"a.txt", grid}, {"b.txt", "533771\n"}}},
+        {"standard input unnamed", {"utm2geo", "--zone", "13"}, grid, "24 30 15 -104 39 59\n",
+         "tirasol-cli: note: " + cut, 0},
+        {"the computed digits lose nothing", {"utm2geo", "--zone", "13", "--full"}, grid,
+         "24 30 15.2023 -104 39 59.9998\n", "", 0},
+        {"nor decimal degrees", {"utm2geo", "--zone", "13", "--decimal"}, grid, "24.50422287 -104.66666662\n", "", 0},
+        {"nor GRS80", {"utm2geo", "--zone", "13", "--ellipsoid", "grs80"}, grid, "24 30 10.1508 -104 39 59.9924\n", "", 0},
+        {"more fields than the point's", {"geo2utm", "--zone", "13"}, "P1 24 30 0 -104 40 0 1520\n", "*\n",
+         "line 1: expected 6 fields, found 8; --columns picks the point's fields from a longer line\n", 1},
+        {"fewer say nothing of --columns", {"geo2utm", "--zone", "13"}, "24 30 0 -104 40\n", "*\n",
+         "line 1: expected 6 fields, found 5\n", 1},
+        {"an empty row with --columns", {"geo2utm", "--zone", "13", "--columns", "2,3"}, "P1;;;1520\nP2;;\n", "*\n*\n",
+         "line 1: the line is empty: the fields --columns lists hold nothing\n"
+         "line 2: the line is empty: the fields --columns lists hold nothing\n",
+         1},
     });
 }
 

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,8 +100,8 @@ TEST(CliFrames, DatumIsEpsg1187sPipelineRunByCct) {
     const std::string pipeline = epsg1187Pipeline();
     ASSERT_NE(pipeline.find("+proj=helmert +x=-12 +y=130 +z=190"), std::string::npos);
     std::mt19937_64 random(11);
-    std::uniform_real_distribution<double> latitudes(shiftSouth, shiftNorth);
-    std::uniform_real_distribution<double> longitudes(shiftWest, shiftEast);
+    std::uniform_real_distribution<double> latitudes(epsg1187.south, epsg1187.north);
+    std::uniform_real_distribution<double> longitudes(epsg1187.west, epsg1187.east);
     std::string ours;
     std::string theirs;
     for (int i = 0; i < 500; ++i) {
@@ -155,8 +157,7 @@ TEST(CliFrames, FactorsFollowTheResultsAndTheExactColumns) {
         {"utm2geo, at the latitude and longitude found",
          {"utm2geo", "--zone", "13", "--factors"},
          "533772.13,2709470.75\n",
-         "24,30,00,-104,39,59,0.9996140865,0.138232425\n",
-         "",
+         "24,30,00,-104,39,59,0.9996140865,0.138232425\n", tirasol::testing::secondsCutNote(),
          0},
         {"GRS80 to 0.1 mm", {"geo2utm", "--zone", "13", "--ellipsoid", "GRS80", "--factors"}, "24 30 0 -104 40 0\n",
          "533771.5398 2709626.0489 0.9996140856 0.138232394\n", "", 0},
@@ -195,6 +196,51 @@ TEST(CliFrames, DatumReadsAndWritesLikeGeo2utm) {
          "86.68 degrees west)\n",
          1},
     });
+}
+
+// UTM positions in and out: the same point as by latitude and longitude.
+TEST(CliFrames, DatumReadsAndWritesUtmPositions) {
+    check({
+        {"NAD27 UTM to WGS 84: the program's inverse, then the shift",
+         {"datum", "--from", "nad27-utm", "--zone", "13", "--to", "wgs84", "--decimal", "--header"},
+         "E N\n533772.13 2709470.75\n", "\"Latitud (WGS 84)\" \"Longitud (WGS 84)\"\n24.500403311 -104.667105897\n", "",
+         0},
+        {"to WGS 84's UTM alone, in the zone nearest the point, written after it",
+         {"datum", "--from", "nad27", "--to", "wgs84-utm", "--zone", "auto"}, "24 30 0 -104 40 0\n",
+         "533726.9251 2709670.5520 13\n", "", 0},
+        {"both sides UTM: the zone from the line, the output in the same zone",
+         {"datum", "--from", "nad27-utm", "--to", "wgs84-utm", "--zone", "field"}, "533772.13;2709470.75;13Q\n",
+         "533726.9315;2709670.5973\n", "", 0},
+        {"and back to NAD27 as geo2utm writes it, to centimetres",
+         {"datum", "--from", "wgs84-utm", "--to", "nad27-utm", "--zone", "13"}, "533726.9315 2709670.5973\n",
+         "533772.13 2709470.75\n", "", 0},
+        {"the window's tests refuse a position as utm2geo does", {"datum", "--from", "nad27-utm", "--to", "wgs84", "--zone", "13"},
+         "533772.13 0\n", "*\n", "line 1: " + runIn({"utm2geo", "--zone", "13"}, "533772.13 0\n").err.substr(8), 1},
+    });
+}
+
+// NAD27 UTM to WGS 84 in one command is utm2geo's computed digits followed
+// by datum, to 1e-9°.
+TEST(CliFrames, DatumFromUtmIsUtm2geoThenDatum) {
+    std::string positions;
+    for (const GeoPoint& point : randomPoints(13, 200, 17)) {
+        const CliRun utm = runIn({"geo2utm", "--decimal", "--zone", "13"}, text(point.latitude) + " " + text(point.longitude) + "\n");
+        positions += utm.out;
+    }
+    const CliRun direct = runIn({"datum", "--from", "nad27-utm", "--zone", "13", "--to", "wgs84", "--decimal"}, positions);
+    const CliRun inverse = runIn({"utm2geo", "--zone", "13", "--decimal", "--full"}, positions);
+    const CliRun twoSteps = runIn({"datum", "--from", "nad27", "--to", "wgs84", "--decimal"}, inverse.out);
+    ASSERT_EQ(direct.status, twoSteps.status);
+    std::istringstream a(direct.out);
+    std::istringstream b(twoSteps.out);
+    double latitudeA = 0, longitudeA = 0, latitudeB = 0, longitudeB = 0;
+    int lines = 0;
+    while (a >> latitudeA >> longitudeA && b >> latitudeB >> longitudeB) {
+        EXPECT_NEAR(latitudeA, latitudeB, 1e-9);
+        EXPECT_NEAR(longitudeA, longitudeB, 1e-9);
+        ++lines;
+    }
+    EXPECT_EQ(lines, std::count(positions.begin(), positions.end(), '\n'));
 }
 
 // --explain lists the geocentric steps and ends with the operation's note;

@@ -132,7 +132,7 @@ TEST(CliProcess, LongLinesAreConvertedOrRefusedInFlatMemory) {
     for (int i = 0; i < (5 << 20); ++i) many += "1 ";
     const CliRun fields = runCli({"utm2geo", "--zone", "13"}, many + "\n");
     EXPECT_EQ(fields.out, "*\n");
-    EXPECT_EQ(fields.err, "line 1: expected 2 fields, found 5242880\n");
+    EXPECT_EQ(fields.err, "line 1: expected 2 fields, found 5242880; --columns picks the point's fields from a longer line\n");
 }
 
 TEST(CliProcess, HelpAndVersion) {

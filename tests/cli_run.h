@@ -60,6 +60,14 @@ inline CliRun runIn(const std::vector<std::string>& args, const std::string& inp
     return run;
 }
 
+// The note utm2geo writes once per input where it cuts the seconds as the
+// window shows them (after "tirasol-cli: note: " and the input's name).
+inline std::string secondsCutNote(const std::string& input = "") {
+    return "tirasol-cli: note: " + (input.empty() ? std::string() : input + ": ") +
+           "seconds are cut to whole seconds, as the window shows them (up to about 31 m on the ground); --full or "
+           "--decimal give the computed digits\n";
+}
+
 struct Case {
     const char* why;
     std::vector<std::string> args;

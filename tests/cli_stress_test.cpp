@@ -301,8 +301,8 @@ TEST(CliStress, HundredMegabyteLinesGiveOneOutputLineInFlatMemory) {
           {blanks, 10}, {"40", 1}, {blanks, 10}, {"0", 1}, {blanks, 10}},
          // Tabs stand between the fields, so the results are separated by one.
          "533772.13\t2709470.75", ""},
-        {"fifty million fields", {{"1 ", mb100 / 2}}, "*", "line 1: expected 6 fields, found 52428800"},
-        {"empty fields between commas", {{",", mb100}}, "*", "line 1: expected 6 fields, found 104857601"},
+        {"fifty million fields", {{"1 ", mb100 / 2}}, "*", "line 1: expected 6 fields, found 52428800; --columns picks the point's fields from a longer line"},
+        {"empty fields between commas", {{",", mb100}}, "*", "line 1: expected 6 fields, found 104857601; --columns picks the point's fields from a longer line"},
         {"bytes that are not text", {{"\xff\x80\xfe", mb100 / 3}}, "*", "line 1: expected 6 fields, found 1"},
     };
     for (const LongLineCase& c : cases) {
@@ -344,7 +344,7 @@ TEST(CliStress, BytesThatAreNotTextLineEndsAndTheLastLine) {
         // A NUL neither ends the line nor splits a field: the seventh field is
         // still counted. In a field it is a byte that makes it no number, as
         // any other letter does; the message shows it escaped.
-        {"NUL does not end the line", "24 30 0 -104 40\0 0 7\n"s, "*\n", "line 1: expected 6 fields, found 7\n"},
+        {"NUL does not end the line", "24 30 0 -104 40\0 0 7\n"s, "*\n", "line 1: expected 6 fields, found 7; --columns picks the point's fields from a longer line\n"},
         {"NUL after a number", "24 30 0 -104 40\0 0\n"s, "*\n", "line 1: field 5 is not a number: \"40\\x00\"\n"},
         {"NUL only", "\0\0\0\n"s, "*\n", "line 1: expected 6 fields, found 1\n"},
         {"NUL for the latitude", "\0 \0 \0 -104 40 0\n"s, "*\n", "line 1: field 1 is not a number: \"\\x00\"\n"},

@@ -36,8 +36,8 @@ TEST(DatumShift, AgreesWithEpsg1187sPipelineRunByCct) {
     ASSERT_NE(operation.find("+ellps=clrk66"), std::string::npos) << operation;
 
     std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> latitudes(shiftSouth, shiftNorth);
-    std::uniform_real_distribution<double> longitudes(shiftWest, shiftEast);
+    std::uniform_real_distribution<double> latitudes(epsg1187.south, epsg1187.north);
+    std::uniform_real_distribution<double> longitudes(epsg1187.west, epsg1187.east);
     std::vector<GeoPoint> points;
     std::string input;
     for (int i = 0; i < 2000; ++i) {

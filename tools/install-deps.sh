@@ -7,6 +7,8 @@ set -euo pipefail
 build=(cmake make g++ pkgconf libgtest-dev libgmock-dev qt6-base-dev libfontconfig-dev fonts-liberation fonts-dejavu-core)
 # The exact reference (GeographicLib) and its tools, which its tests compare with.
 build+=(libgeographiclib-dev geographiclib-tools)
+# PROJ's cct and projinfo, which the datum shift's tests compare with.
+build+=(proj-bin)
 # Qt's own texts in Spanish.
 build+=(qt6-translations-l10n)
 # `make run` without a display (Xvfb, x11vnc, noVNC), and its test in headless

@@ -84,6 +84,16 @@ Numbers readTexts(const Texts& texts) {
     return numbers;
 }
 
+Numbers stationNumbers(const DmsAngle (&angles)[4]) {
+    Numbers numbers;
+    for (std::size_t i = 0; i < 4; ++i) {
+        numbers.t[3 * i] = angles[i].degrees;
+        numbers.t[3 * i + 1] = angles[i].minutes;
+        numbers.t[3 * i + 2] = angles[i].seconds;
+    }
+    return numbers;
+}
+
 std::optional<Message> plainFirstFailedTest(const Numbers& numbers) {
     for (const Test& test : tests) {
         if (holds(test, numbers)) return test.message;

@@ -28,6 +28,10 @@ struct Numbers {
 
 [[nodiscard]] Numbers readTexts(const Texts& texts);
 
+// The same numbers from the two stations' latitudes and longitudes, in this
+// order: first station's latitude, its longitude, then the second's.
+[[nodiscard]] Numbers stationNumbers(const DmsAngle (&angles)[4]);
+
 // The first of the window's sixteen tests that holds, in their order: the
 // ranges of the first station, of the second, then missing values.
 [[nodiscard]] std::optional<Message> firstFailedTest(const Numbers& numbers);
@@ -42,6 +46,9 @@ struct Results {
     DistanceAzimuth value;
     std::string text13;  // the distance in kilometres
     std::string text14;  // the azimuth in degrees; empty when there is none
+
+    [[nodiscard]] std::string_view distanceText() const { return text13; }
+    [[nodiscard]] std::string_view azimuthText() const { return text14; }
 };
 
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts, const Ellipsoid& ellipsoid,

@@ -26,28 +26,37 @@ constexpr std::string_view fieldNames[12] = {
 
 }  // namespace
 
+std::variant<Message, Worked> work(const Numbers& numbers, const Ellipsoid& ellipsoid, const working::Wanted& wanted) {
+    Worked worked;
+    working::Explanation& explanation = worked.explanation;
+    auto outcome = wanted.steps ? calcular(numbers, ellipsoid, '.', explanation.working)
+                                : calcular(numbers, ellipsoid, '.');
+    if (auto* message = std::get_if<Message>(&outcome)) return std::move(*message);
+    worked.results = std::move(std::get<Results>(outcome));
+    const Results& results = worked.results;
+    if (wanted.exact) {
+        explanation.comparisons = compareDistanceAzimuth(results.first, results.second, ellipsoid, results.value,
+                                                         wanted.causes ? Detail::Causes : Detail::Differences);
+    }
+    return worked;
+}
+
 std::optional<working::Explanation> explain(const Texts& texts, const Ellipsoid& ellipsoid) {
     const Numbers numbers = readTexts(texts);
-    Working steps;
-    const auto outcome = calcular(numbers, ellipsoid, '.', steps);
-    const auto* results = std::get_if<Results>(&outcome);
-    if (!results) return std::nullopt;
-
-    std::vector<working::ReadField> input;
-    for (std::size_t i = 0; i < std::size(fieldNames); ++i) {
-        input.push_back({fieldNames[i], std::string(texts.fields[i]), numbers.t[i]});
-    }
-    input.push_back({"Elipsoide", ellipsoidName(ellipsoid), std::nullopt});
-    return working::Explanation{
-        "Cálculo: distancia y azimut",
-        "calculo_distancia_azimut.csv",
+    auto outcome = work(numbers, ellipsoid, {});
+    auto* worked = std::get_if<Worked>(&outcome);
+    if (!worked) return std::nullopt;
+    working::Explanation& explanation = worked->explanation;
+    explanation.title = "Cálculo: distancia y azimut";
+    explanation.fileName = "calculo_distancia_azimut.csv";
+    explanation.exactSource =
         "GeographicLib (C. F. F. Karney): geodésica sobre el mismo elipsoide (Geodesic::Inverse), con la "
-        "distancia y el azimut en la primera estación.",
-        std::move(input),
-        std::move(steps),
-        compareDistanceAzimuth(results->first, results->second, ellipsoid, results->value),
-        {},
-    };
+        "distancia y el azimut en la primera estación.";
+    for (std::size_t i = 0; i < std::size(fieldNames); ++i) {
+        explanation.input.push_back({fieldNames[i], std::string(texts.fields[i]), numbers.t[i]});
+    }
+    explanation.input.push_back({"Elipsoide", ellipsoidName(ellipsoid), std::nullopt});
+    return std::move(*worked).explanation;
 }
 
 }  // namespace tirasol::calculate

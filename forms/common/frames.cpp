@@ -1,11 +1,39 @@
 #include "forms/common/frames.h"
 
 #include <cmath>
+#include <string>
+
+#include "core/number_to_text.h"
 
 #include "core/datum_shift.h"
 #include "exact/today_frame.h"
 
 namespace tirasol {
+namespace {
+
+// A translation's component with its sign: "−12", "+130".
+[[nodiscard]] std::string signedText(double metres) {
+    return (metres < 0 ? "−" : "+") + numberToText(std::fabs(metres));
+}
+
+}  // namespace
+
+std::string shiftTranslationText() {
+    return "traslación geocéntrica (" + signedText(epsg1187.tX) + ", " + signedText(epsg1187.tY) + ", " +
+           signedText(epsg1187.tZ) + ") m";
+}
+
+std::string shiftAreaText(std::string_view to, std::string_view north, std::string_view west) {
+    return numberToText(epsg1187.south) + std::string(to) + numberToText(epsg1187.north) + std::string(north) +
+           numberToText(-epsg1187.west) + std::string(to) + numberToText(-epsg1187.east) + std::string(west);
+}
+
+std::string_view shiftNote() {
+    static const std::string note = std::string(epsg1187.code) + ", " + std::string(epsg1187.name) +
+                                    ", México en tierra: " + shiftTranslationText() + "; exactitud declarada " +
+                                    numberToText(epsg1187.accuracyMetres) + " m";
+    return note;
+}
 
 working::Section factorsSection(const GeoPoint& point, double zone, GridFactors& factors) {
     working::Section section{factorsCaption, {},
@@ -38,23 +66,23 @@ double gridShift(const UtmPoint& nad27, const UtmPoint& today, Working* working)
 }
 
 working::Section wgs84Section(const GeoPoint& nad27, const UtmPoint& shownNad27) {
-    working::Section section{
-        wgs84Caption, {},
-        "EPSG:1187, «NAD27 to WGS 84 (18)», México en tierra: traslación geocéntrica (−12, +130, +190) m, "
-        "exactitud declarada 12 m; fórmulas de IOGP, Guidance Note 7-2, métodos 9602 y 9603, y Bowring, B. R. "
-        "(1976), Survey Review 23(181), 323–327; UTM en WGS 84 con GeographicLib TransverseMercator (Karney, "
-        "2011).",
-        {}};
+    static const std::string source =
+        std::string(epsg1187.code) + ", «" + std::string(epsg1187.name) + "», México en tierra: " +
+        shiftTranslationText() + ", exactitud declarada " + numberToText(epsg1187.accuracyMetres) +
+        " m; fórmulas de IOGP, Guidance Note 7-2, métodos 9602 y 9603, y Bowring, B. R. (1976), Survey Review "
+        "23(181), 323–327; UTM en WGS 84 con GeographicLib TransverseMercator (Karney, 2011).";
+    static const std::string outside = "El punto está fuera del área de uso de " + std::string(epsg1187.code) +
+                                       " (México en tierra: " + shiftAreaText("° a ", "° N, ", "° O") +
+                                       "): ahí la traslación no da la diferencia entre los marcos.";
+    working::Section section{wgs84Caption, {}, source, {}};
     const GeoPoint shifted = shiftDatum(nad27, Frame::Nad27, section.working);
     const UtmPoint utm = wgs84Utm(shifted, shownNad27.zone, &section.working);
     static_cast<void>(gridShift(shownNad27, utm, &section.working));
-    section.working(StepId::shiftAccuracy, shiftAccuracyMetres);
+    section.working(StepId::shiftAccuracy, epsg1187.accuracyMetres);
     // The translation was fitted to Mexico's stations; elsewhere it says
     // nothing of the frames' difference.
     if (!insideShiftArea(nad27)) {
-        section.note =
-            "El punto está fuera del área de uso de EPSG:1187 (México en tierra: 14.51° a 32.72° N, 118.47° a 86.68° "
-            "O): ahí la traslación no da la diferencia entre los marcos.";
+        section.note = outside;
     }
     return section;
 }

@@ -4,6 +4,7 @@
 // tool's datum command takes the same steps.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,16 @@ namespace tirasol {
 
 inline constexpr std::string_view factorsCaption = "Factor de escala y convergencia";
 inline constexpr std::string_view wgs84Caption = "El mismo punto en WGS 84 (ITRF2008)";
+
+// EPSG:1187's facts (core/datum_shift.h) in words. Its translation:
+// "traslación geocéntrica (−12, +130, +190) m".
+[[nodiscard]] std::string shiftTranslationText();
+// Its area of use, south to north then west to east, with the words between:
+// shiftAreaText("° a ", "° N, ", "° O") gives "14.51° a 32.72° N, 118.47° a
+// 86.68° O".
+[[nodiscard]] std::string shiftAreaText(std::string_view to, std::string_view north, std::string_view west);
+// The operation in one sentence, said once after a working that used it.
+[[nodiscard]] std::string_view shiftNote();
 
 // The steps of k and γ at a point of a zone, computed by their series.
 [[nodiscard]] working::Section factorsSection(const GeoPoint& point, double zone, GridFactors& factors);

@@ -40,6 +40,33 @@ struct Explanation {
     Working working;
     std::vector<Comparison> comparisons;
     std::vector<Section> sections;
+    // What computed the results where the steps do not show it (GRS80 and
+    // WGS 84, by GeographicLib), and what is said once after the working
+    // (the datum's operation); the batch tool's working writes them.
+    std::string_view method;
+    std::string_view note;
+
+    // The comparison of a quantity; null where it was not compared.
+    [[nodiscard]] const Comparison* compared(Quantity quantity) const {
+        for (const Comparison& comparison : comparisons) {
+            if (comparison.quantity == quantity) return &comparison;
+        }
+        return nullptr;
+    }
+};
+
+// The parts of the working a caller wants beside the results. "Ver el
+// cálculo" wants every one; the batch tool those its options ask for, so
+// that a plain line computes nothing more than the window's "Calcular".
+struct Wanted {
+    bool steps = true;    // the steps of the computation and of each section
+    bool exact = true;    // the results beside their exact values
+    bool causes = true;   // with them, each difference's measured parts
+    bool factors = true;  // k and γ at the point (beside their exact values with `exact`)
+    bool today = true;    // the same point in WGS 84 (geographic to UTM)
+    // The values compared: as shown (centimetres, whole seconds cut), or as
+    // computed (the batch tool's --full and --decimal).
+    bool computedCompared = false;
 };
 
 struct Column {

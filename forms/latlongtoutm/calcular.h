@@ -43,6 +43,9 @@ struct Results {
     double shownNorthing = 0;
     std::string text4;  // the easting as shown
     std::string text5;  // the northing as shown
+
+    [[nodiscard]] std::string_view eastingText() const { return text4; }
+    [[nodiscard]] std::string_view northingText() const { return text5; }
 };
 
 // The whole "Calcular": a message to show, or the results to write.

@@ -1,22 +1,64 @@
 #include "forms/latlongtoutm/explanation.h"
 
-#include "forms/common/frames.h"
-
 #include <utility>
-#include <variant>
+
+#include "forms/common/frames.h"
 
 namespace tirasol::latlongtoutm {
 
-std::optional<working::Explanation> explain(const Texts& texts) {
-    const Numbers numbers = readTexts(texts);
-    Working steps;
+std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted& wanted) {
+    Worked worked;
+    working::Explanation& explanation = worked.explanation;
     // The decimal mark only changes the texts of the results, which the
     // working does not show: its values are the numbers themselves.
-    const auto outcome = calcular(numbers, '.', steps);
-    const auto* results = std::get_if<Results>(&outcome);
-    if (!results) return std::nullopt;
+    auto outcome = wanted.steps ? calcular(numbers, '.', explanation.working) : calcular(numbers, '.');
+    if (auto* message = std::get_if<Message>(&outcome)) return std::move(*message);
+    worked.results = std::move(std::get<Results>(outcome));
+    const Results& results = worked.results;
+    const Detail detail = wanted.causes ? Detail::Causes : Detail::Differences;
+    if (wanted.exact) {
+        explanation.comparisons =
+            compareGeoToUtm(results.point, numbers.zone,
+                            wanted.computedCompared ? results.utm.easting : results.shownEasting,
+                            wanted.computedCompared ? results.utm.northing : results.shownNorthing, detail);
+    }
+    // After the results: k and γ at the point beside their exact values,
+    // then the same point in WGS 84.
+    if (wanted.factors) {
+        if (wanted.steps) {
+            explanation.sections.push_back(factorsSection(results.point, numbers.zone, worked.factors));
+        } else {
+            worked.factors = gridFactors(results.point, numbers.zone);
+        }
+        if (wanted.exact) {
+            GridFactors exact;
+            ExactSource source{};
+            static_cast<void>(exactGeoToUtm(results.point, numbers.zone, exact, &source));
+            for (Comparison& comparison :
+                 compareGridFactors(results.point, numbers.zone, worked.factors, exact, source, detail)) {
+                explanation.comparisons.push_back(std::move(comparison));
+            }
+        }
+    }
+    if (wanted.today) {
+        explanation.sections.push_back(
+            wgs84Section(results.point, {results.shownEasting, results.shownNorthing, numbers.zone}));
+    }
+    return worked;
+}
 
-    std::vector<working::ReadField> input{
+std::optional<working::Explanation> explain(const Texts& texts) {
+    const Numbers numbers = readTexts(texts);
+    auto outcome = work(numbers, {});
+    auto* worked = std::get_if<Worked>(&outcome);
+    if (!worked) return std::nullopt;
+    working::Explanation& explanation = worked->explanation;
+    explanation.title = "Cálculo: de Latitud/Longitud a UTM";
+    explanation.fileName = "calculo_latlong_utm.csv";
+    explanation.exactSource =
+        "GeographicLib (C. F. F. Karney): proyección transversa de Mercator exacta con k0 = 0.9996 sobre el "
+        "elipsoide Clarke 1866 del programa.";
+    explanation.input = {
         {"Latitud, grados", std::string(texts.latitude[0]), numbers.latitude.degrees},
         {"Latitud, minutos", std::string(texts.latitude[1]), numbers.latitude.minutes},
         {"Latitud, segundos", std::string(texts.latitude[2]), numbers.latitude.seconds},
@@ -25,29 +67,7 @@ std::optional<working::Explanation> explain(const Texts& texts) {
         {"Longitud, segundos", std::string(texts.longitude[2]), numbers.longitude.seconds},
         {"Zona UTM", std::string(texts.zone), numbers.zone},
     };
-    working::Explanation explanation{
-        "Cálculo: de Latitud/Longitud a UTM",
-        "calculo_latlong_utm.csv",
-        "GeographicLib (C. F. F. Karney): proyección transversa de Mercator exacta con k0 = 0.9996 sobre el "
-        "elipsoide Clarke 1866 del programa.",
-        std::move(input),
-        std::move(steps),
-        compareGeoToUtm(results->point, numbers.zone, results->shownEasting, results->shownNorthing),
-        {},
-    };
-    // After the results: k and γ at the point beside their exact values,
-    // then the same point in WGS 84.
-    GridFactors factors;
-    explanation.sections.push_back(factorsSection(results->point, numbers.zone, factors));
-    GridFactors exact;
-    ExactSource source{};
-    static_cast<void>(exactGeoToUtm(results->point, numbers.zone, exact, &source));
-    for (Comparison& comparison : compareGridFactors(results->point, numbers.zone, factors, exact, source)) {
-        explanation.comparisons.push_back(std::move(comparison));
-    }
-    explanation.sections.push_back(
-        wgs84Section(results->point, {results->shownEasting, results->shownNorthing, numbers.zone}));
-    return explanation;
+    return std::move(*worked).explanation;
 }
 
 }  // namespace tirasol::latlongtoutm

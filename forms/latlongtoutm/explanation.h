@@ -1,17 +1,31 @@
 // The working of the geographic-to-UTM window's "Calcular", for its "Ver el
-// cálculo" window: the fields as read, every step from the decimal degrees to
-// the centimetres shown, and the easting and northing shown beside the exact
-// projection. No widgets.
+// cálculo" window and for the batch tool: the fields as read, every step from
+// the decimal degrees to the centimetres shown, the easting and northing
+// beside the exact projection, and the sections after them (k and γ, the same
+// point in WGS 84). No widgets.
 #pragma once
 
 #include <optional>
+#include <variant>
 
+#include "core/grid_factors.h"
 #include "forms/common/sheet.h"
 #include "forms/latlongtoutm/calcular.h"
 
 namespace tirasol::latlongtoutm {
 
-// The working of "Calcular" on these texts; none where "Calcular" refuses them.
+// "Calcular" and the parts of its working a caller wants.
+struct Worked {
+    Results results;
+    GridFactors factors;  // with wanted.factors: k and γ at the point, by their series
+    working::Explanation explanation;
+};
+
+// The window's message where "Calcular" refuses the numbers.
+[[nodiscard]] std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted& wanted);
+
+// The whole working of "Calcular" on these texts; none where "Calcular"
+// refuses them.
 [[nodiscard]] std::optional<working::Explanation> explain(const Texts& texts);
 
 }  // namespace tirasol::latlongtoutm

@@ -3,6 +3,7 @@
 // minutes and seconds, format. The window and the batch tool both call it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,11 @@ struct Results {
     DmsAngle latitude;
     DmsAngle longitude;
     std::string text1, text2, text3, text7, text8, text9;
+
+    // Latitude's degrees, minutes and seconds, then longitude's, as shown.
+    [[nodiscard]] std::array<std::string_view, 6> shownTexts() const {
+        return {text1, text2, text3, text7, text8, text9};
+    }
 };
 
 [[nodiscard]] std::variant<Message, Results> calcular(const Texts& texts);

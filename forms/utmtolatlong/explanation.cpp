@@ -1,45 +1,62 @@
 #include "forms/utmtolatlong/explanation.h"
 
-#include "forms/common/frames.h"
-
 #include <utility>
-#include <variant>
+
+#include "forms/common/frames.h"
 
 namespace tirasol::utmtolatlong {
 
+std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted& wanted) {
+    Worked worked;
+    working::Explanation& explanation = worked.explanation;
+    auto outcome = wanted.steps ? calcular(numbers, explanation.working) : calcular(numbers);
+    if (auto* message = std::get_if<Message>(&outcome)) return std::move(*message);
+    worked.results = std::move(std::get<Results>(outcome));
+    const Results& r = worked.results;
+    if (wanted.exact) {
+        explanation.comparisons =
+            wanted.causes ? compareUtmToGeo(r.utm, r.point, r.latitude, r.longitude)
+                          : compareUtmToGeoWritten(r.utm, r.point, r.latitude, r.longitude, !wanted.computedCompared);
+    }
+    // After the results: k and γ at the latitude and longitude found, beside
+    // the exact values at the position.
+    if (wanted.factors) {
+        if (wanted.steps) {
+            explanation.sections.push_back(factorsSection(r.point, numbers.zone, worked.factors));
+        } else {
+            worked.factors = gridFactors(r.point, numbers.zone);
+        }
+        if (wanted.exact) {
+            GridFactors exact;
+            ExactSource source{};
+            static_cast<void>(exactUtmToGeo(r.utm, exact, &source));
+            for (Comparison& comparison :
+                 compareGridFactors(r.point, numbers.zone, worked.factors, exact, source,
+                                    wanted.causes ? Detail::Causes : Detail::Differences)) {
+                explanation.comparisons.push_back(std::move(comparison));
+            }
+        }
+    }
+    return worked;
+}
+
 std::optional<working::Explanation> explain(const Texts& texts) {
     const Numbers numbers = readTexts(texts);
-    Working steps;
-    const auto outcome = calcular(numbers, steps);
-    const auto* results = std::get_if<Results>(&outcome);
-    if (!results) return std::nullopt;
-
-    std::vector<working::ReadField> input{
+    auto outcome = work(numbers, {});
+    auto* worked = std::get_if<Worked>(&outcome);
+    if (!worked) return std::nullopt;
+    working::Explanation& explanation = worked->explanation;
+    explanation.title = "Cálculo: de UTM a Latitud/Longitud";
+    explanation.fileName = "calculo_utm_latlong.csv";
+    explanation.exactSource =
+        "GeographicLib (C. F. F. Karney): inversa exacta de la proyección transversa de Mercator con k0 = 0.9996 "
+        "sobre el elipsoide Clarke 1866 del programa.";
+    explanation.input = {
         {"Este (metros)", std::string(texts.easting), numbers.easting},
         {"Norte (metros)", std::string(texts.northing), numbers.northing},
         {"Zona UTM", std::string(texts.zone), numbers.zone},
     };
-    working::Explanation explanation{
-        "Cálculo: de UTM a Latitud/Longitud",
-        "calculo_utm_latlong.csv",
-        "GeographicLib (C. F. F. Karney): inversa exacta de la proyección transversa de Mercator con k0 = 0.9996 "
-        "sobre el elipsoide Clarke 1866 del programa.",
-        std::move(input),
-        std::move(steps),
-        compareUtmToGeo(results->utm, results->point, results->latitude, results->longitude),
-        {},
-    };
-    // After the results: k and γ at the latitude and longitude found, beside
-    // the exact values at the position.
-    GridFactors factors;
-    explanation.sections.push_back(factorsSection(results->point, numbers.zone, factors));
-    GridFactors exact;
-    ExactSource source{};
-    static_cast<void>(exactUtmToGeo(results->utm, exact, &source));
-    for (Comparison& comparison : compareGridFactors(results->point, numbers.zone, factors, exact, source)) {
-        explanation.comparisons.push_back(std::move(comparison));
-    }
-    return explanation;
+    return std::move(*worked).explanation;
 }
 
 }  // namespace tirasol::utmtolatlong

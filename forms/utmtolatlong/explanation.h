@@ -1,17 +1,33 @@
 // The working of the UTM-to-geographic window's "Calcular", for its "Ver el
-// cálculo" window: the fields as read, every step of the inverse projection
-// and of the split into degrees, minutes and seconds, and the angles beside
-// the exact inverse projection. No widgets.
+// cálculo" window and for the batch tool: the fields as read, every step of
+// the inverse projection and of the splits into degrees, minutes and
+// seconds, the latitude and longitude beside the exact inverse, and k and γ
+// after them. No widgets.
 #pragma once
 
 #include <optional>
+#include <variant>
 
+#include "core/grid_factors.h"
 #include "forms/common/sheet.h"
 #include "forms/utmtolatlong/calcular.h"
 
 namespace tirasol::utmtolatlong {
 
-// The working of "Calcular" on these texts; none where "Calcular" refuses them.
+// "Calcular" and the parts of its working a caller wants.
+struct Worked {
+    Results results;
+    GridFactors factors;  // with wanted.factors: k and γ at the latitude and longitude found
+    working::Explanation explanation;
+};
+
+// The window's message where "Calcular" refuses the numbers. With the
+// causes, the latitude and longitude are compared both as computed and as
+// shown; without them, only as `wanted.computedCompared` says.
+[[nodiscard]] std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted& wanted);
+
+// The whole working of "Calcular" on these texts; none where "Calcular"
+// refuses them.
 [[nodiscard]] std::optional<working::Explanation> explain(const Texts& texts);
 
 }  // namespace tirasol::utmtolatlong

@@ -1,4 +1,4 @@
-#include "cli/explain.h"
+#include "forms/common/working_lines.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "forms/common/causes.h"
 #include "forms/common/step_captions.h"
 
-namespace tirasol::cli {
+namespace tirasol::working {
 namespace {
 
 // A fixed number of decimals with a full stop, and no "-0" for a value that
@@ -16,9 +16,7 @@ void appendFixed(std::string& out, double value, int decimals) {
     out += std::isnan(value) ? std::string("nan") : fixedText(value, decimals);
 }
 
-}  // namespace
-
-void appendWorking(std::string& out, const Working& working) {
+void appendSteps(std::string& out, const Working& working) {
     for (const Step& step : working.steps()) {
         const StepCaption& caption = stepCaption(step.id);
         out += '\t';
@@ -35,6 +33,7 @@ void appendWorking(std::string& out, const Working& working) {
     }
 }
 
+// A line of its own: a tab, the label, a tab, the text.
 void appendLabelled(std::string& out, std::string_view label, std::string_view text) {
     out += '\t';
     out += label;
@@ -55,9 +54,17 @@ void appendCauses(std::string& out, const std::vector<Comparison>& comparisons) 
     }
     // The values of one line come from one object.
     if (comparisons.empty()) return;
-    out += "\tValores exactos\t";
-    out += exactSourceSentence(comparisons.front().source);
-    out += '\n';
+    appendLabelled(out, "Valores exactos", exactSourceSentence(comparisons.front().source));
+}
+
+}  // namespace
+
+void appendWorkingLines(std::string& out, const Explanation& explanation) {
+    appendSteps(out, explanation.working);
+    if (!explanation.method.empty()) appendLabelled(out, "Método", explanation.method);
+    for (const Section& section : explanation.sections) appendSteps(out, section.working);
+    appendCauses(out, explanation.comparisons);
+    if (!explanation.note.empty()) appendLabelled(out, "Nota", explanation.note);
 }
 
 void appendExactColumns(std::string& out, char separator, const Comparison& comparison, int exactDecimals,
@@ -76,4 +83,4 @@ void appendExactColumns(std::string& out, char separator, const Comparison& comp
     }
 }
 
-}  // namespace tirasol::cli
+}  // namespace tirasol::working
