@@ -869,10 +869,20 @@ def split_lines(data):
     return lines
 
 
-def shown(line, limit=100):
+def shown(line, start=0, limit=100):
+    """A line for a message, from its character `start` on, cut after `limit` characters."""
     text = line.decode("utf-8", errors="backslashreplace").rstrip("\n")
-    text = text if len(text) <= limit else text[:limit] + "..."
-    return repr(text)
+    cut = ("..." if start > 0 else "") + text[start:start + limit] + ("..." if len(text) > start + limit else "")
+    return repr(cut)
+
+
+def shown_pair(a, b):
+    """Two lines that differ, from a little before their first difference."""
+    text_a = a.decode("utf-8", errors="backslashreplace")
+    text_b = b.decode("utf-8", errors="backslashreplace")
+    first = next((i for i, (x, y) in enumerate(zip(text_a, text_b)) if x != y), min(len(text_a), len(text_b)))
+    start = max(0, first - 40)
+    return f"{shown(a, start)} -> {shown(b, start)}"
 
 
 def same_value_other_digits(a, b):
@@ -914,7 +924,7 @@ def compare_output(a, b):
     phrases = []
     if first_real is not None:
         number, line_a, line_b = first_real
-        phrases.append(f"out line {number}: {shown(line_a)} -> {shown(line_b)}")
+        phrases.append(f"out line {number}: {shown_pair(line_a, line_b)}")
     elif len(lines_a) != len(lines_b):
         number = min(len(lines_a), len(lines_b)) + 1
         longer = lines_a if len(lines_a) > len(lines_b) else lines_b
@@ -923,7 +933,7 @@ def compare_output(a, b):
     if digits:
         number, line_a, line_b = digits[0]
         phrases.append(f"out: same value, other digits in {len(digits)} working lines, first line {number}: "
-                       f"{shown(line_a)} -> {shown(line_b)}")
+                       f"{shown_pair(line_a, line_b)}")
     return phrases
 
 
@@ -945,9 +955,12 @@ def compare_errors(a, b, allowed):
         if tag == "insert" and all(is_allowed(line) for line in lines_b[b_from:b_to]):
             added += b_to - b_from
             continue
-        line_a = shown(lines_a[a_from]) if a_from < a_to else "(no line)"
-        line_b = shown(lines_b[b_from]) if b_from < b_to else "(no line)"
-        return [f"err line {a_from + 1} of A, {b_from + 1} of B: {line_a} -> {line_b}"], added
+        if a_from < a_to and b_from < b_to:
+            lines = shown_pair(lines_a[a_from], lines_b[b_from])
+        else:
+            lines = (f"{shown(lines_a[a_from]) if a_from < a_to else '(no line)'} -> "
+                     f"{shown(lines_b[b_from]) if b_from < b_to else '(no line)'}")
+        return [f"err line {a_from + 1} of A, {b_from + 1} of B: {lines}"], added
     return [], added
 
 
@@ -996,7 +1009,8 @@ def compare(folder_a, folder_b, allowed_patterns):
             print(f"{name}: differs: " + "; ".join(phrases))
             failed += 1
         else:
-            print(f"{name}: same" + (f" ({added} allowed lines added to err)" if added else ""))
+            lines = "line" if added == 1 else "lines"
+            print(f"{name}: same" + (f" ({added} allowed {lines} added to err)" if added else ""))
             passed += 1
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
