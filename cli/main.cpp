@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "cli/batch.h"
-#include "cli/options.h"
+#include "cli/arguments.h"
 
 namespace {
 

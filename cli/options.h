@@ -1,5 +1,5 @@
-// The batch tool's command line: its commands and options as tables, the
-// parser that reads argv through them, and the help text written from them.
+// What the batch tool's command line asks for: the command and its options,
+// typed as they are parsed (cli/arguments.h).
 #pragma once
 
 #include <cstddef>
@@ -58,26 +58,5 @@ struct Options {
     bool utm = false;  // datum: both frames' UTM positions and the distance between them
     std::vector<std::string> inputs;  // file names, "-" for standard input; none: standard input
 };
-
-enum class Request { Convert, Help, Version };
-
-struct ParsedArguments {
-    Request request = Request::Convert;
-    Options options;
-};
-
-// Parses argv[1..]. std::nullopt is a usage error; `problem` then says what,
-// in one line.
-[[nodiscard]] std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
-                                                            std::string& problem);
-
-// The whole --help text, written from the tables of commands and options.
-[[nodiscard]] std::string helpText();
-
-// The whole --version text: the version, the copyright and the licence.
-[[nodiscard]] std::string versionText();
-
-// What follows a usage error's line.
-inline constexpr std::string_view tryHelp = "Try 'tirasol-cli --help' for more information.\n";
 
 }  // namespace tirasol::cli

@@ -1,10 +1,10 @@
-#include "cli/options.h"
+#include "cli/arguments.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "cli/line_fields.h"
 #include "core/version.h"
 #include "exact/reference.h"
