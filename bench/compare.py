@@ -186,8 +186,11 @@ def node_throughput(report, cli, node_cli, data, repeats):
             node_times.append(run_once([*node_cli, *arguments], os.path.join(data, input_name))[0])
         native, node = statistics.median(native_times), statistics.median(node_times)
         ratio = native / node
+        # In WebAssembly the desktop's digits come first (glibc's double
+        # functions and GeographicLib compiled as they are): its speed is
+        # held at a fifth of this machine's.
         report.add(f"throughput: node {name} {node:.2f} s, this machine's {native:.2f} s",
-                   f"{ratio:.3f} x", ">= 0.50 x", ratio >= 0.50)
+                   f"{ratio:.3f} x", ">= 0.20 x", ratio >= 0.20)
 
 
 def web_page(report, page_bench):
@@ -209,12 +212,16 @@ def web_page(report, page_bench):
                slowest <= 30)
 
 
-def working_costs(report, cli, data, lines=100_000, runs=5):
-    """What --exact costs beside the plain command (a target: at most three
-    times the plain line), and what --explain costs (a figure), on the first
-    lines of the generated points. The plain and the --exact runs alternate,
-    and the median of the pairs' ratios counts, so that both halves of a pair
-    see the same state of the shared machine."""
+def working_costs(report, cli, data, inverse_floor, lines=100_000, runs=5):
+    """What --exact costs beside the plain command, and what --explain costs
+    (a figure), on the first lines of the generated points. The plain and the
+    --exact runs alternate, and the median of the pairs' ratios counts, so
+    that both halves of a pair see the same state of the shared machine.
+
+    The targets: the conversions' --exact at most three times the plain line;
+    distance's at most 1.2 times its floor, the plain line plus GeographicLib's
+    Inverse alone on the same stations (bench/inverse_floor.cpp), measured in
+    the same turns."""
     print(f"cost per line of --explain (figures, not targets; {lines} lines, median of {runs} runs):")
     for name, arguments, source in (("geo2utm", ["geo2utm", "--zone", "13"], "geo.txt"),
                                     ("utm2geo", ["utm2geo", "--zone", "13"], "utm.txt"),
@@ -225,20 +232,38 @@ def working_costs(report, cli, data, lines=100_000, runs=5):
                 for _, line in zip(range(lines), whole):
                     f.write(line)
         command = [cli, *arguments]
-        plain_times, exact_times, ratios = [], [], []
+        stations = None
+        if name == "distance":
+            stations = os.path.join(data, f"first-{lines}-distance-geodsolve.txt")
+            if not os.path.exists(stations):
+                with open(os.path.join(data, "distance-geodsolve.txt")) as whole, open(stations, "w") as f:
+                    for _, line in zip(range(lines), whole):
+                        f.write(line)
+        plain_times, exact_times, ratios, inverse_times = [], [], [], []
         for _ in range(runs):
             plain = run_once(command, part)[0]
             exact = run_once(command + ["--exact"], part)[0]
             plain_times.append(plain)
             exact_times.append(exact)
-            ratios.append(exact / plain)
+            if stations is None:
+                ratios.append(exact / plain)
+                continue
+            inverse = float(subprocess.run([inverse_floor, stations], capture_output=True, text=True,
+                                           check=True).stdout.split()[0]) * 1e-9 * lines
+            inverse_times.append(inverse)
+            ratios.append(exact / (plain + inverse))
         explain = statistics.median(run_once(command + ["--explain"], part)[0] for _ in range(3))
         plain = statistics.median(plain_times) / lines * 1e6
         exact = statistics.median(exact_times) / lines * 1e6
         print(f"  {name:<9} plain {plain:.2f} µs, --explain {explain / lines * 1e6:.2f} µs per line")
         ratio = statistics.median(ratios)
-        report.add(f"--exact: {name} {exact:.2f} µs per line, plain {plain:.2f} µs", f"{ratio:.2f} x", "<= 3.00 x",
-                   ratio <= 3.0)
+        if stations is None:
+            report.add(f"--exact: {name} {exact:.2f} µs per line, plain {plain:.2f} µs", f"{ratio:.2f} x",
+                       "<= 3.00 x", ratio <= 3.0)
+            continue
+        inverse = statistics.median(inverse_times) / lines * 1e6
+        report.add(f"--exact: {name} {exact:.2f} µs per line, floor {plain + inverse:.2f} µs (plain {plain:.2f} µs "
+                   f"+ Inverse {inverse:.2f} µs)", f"{ratio:.2f} x", "<= 1.20 x", ratio <= 1.2)
 
 
 def frame_costs(cli, data, lines=100_000, runs=5):
@@ -385,7 +410,7 @@ def main():
         node_throughput(report, cli, ["node", args.web], args.data, args.repeats)
     if args.page_bench:
         web_page(report, args.page_bench)
-    working_costs(report, cli, args.data)
+    working_costs(report, cli, args.data, os.path.join(args.build, "bench", "inverse_floor"))
     frame_costs(cli, args.data)
     program_start(report, os.path.join(args.build, "bench", "map_wait"), os.path.join(args.build, "tirasol"),
                   os.path.join(args.build, "bench", "bare_window"), args.startup_runs)

@@ -753,6 +753,16 @@ SURVEY_FILES = [
         "datum --from wgs84 --to nad27 --utm --zone auto --id --columns 2-7 --append --header puntos.csv"),
     run("es-datum-explain",
         "datum --from nad27 --to wgs84 --utm --zone auto --id --columns 2-7 --header --explain puntos.csv"),
+    # datum with UTM sides: a grid file in, positions or latitudes out
+    run("datum-from-utm", "datum --from nad27-utm --zone 13 --to wgs84 utm.txt"),
+    run("datum-from-utm-decimal", "datum --from nad27-utm --zone 13 --to wgs84 --decimal --explain utm.txt"),
+    run("datum-utm-both", "datum --from nad27-utm --to wgs84-utm --zone field --id --columns 2-4 --append --header "
+        "utm.csv"),
+    run("datum-utm-back", "datum --from wgs84-utm --to nad27-utm --zone field --id --columns 2-4 --header "
+        "grid-zone.csv"),
+    run("datum-to-utm-auto", "datum --from nad27 --to wgs84-utm --zone auto --id --columns 2-7 --header "
+        "--explain puntos.csv"),
+    run("datum-to-nad27-utm", "datum --from wgs84 --to nad27-utm --zone 13 datum.txt"),
     # distance pairs
     run("es-distance", "distance --id --columns 2-13 --append --header tramos.csv"),
     run("es-distance-exact", "distance --id --columns 2-13 --append --header --exact tramos.csv"),
