@@ -242,23 +242,8 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
     }
 }
 
-// --ellipsoid as given; which meaning it takes depends on the command.
-enum class EllipsoidName { Default, Clarke1866, Grs80, Wgs84 };
-
-// The ellipsoid for the command: the stations' for distance, the
-// projection's frame for the conversions.
-void resolveEllipsoid(EllipsoidName name, Options& options) {
-    if (name == EllipsoidName::Default) return;
-    if (options.command == Command::Distance) {
-        options.ellipsoid = name == EllipsoidName::Clarke1866 ? clarke1866 : wgs84Grs80;
-        return;
-    }
-    options.frame = name == EllipsoidName::Grs80 ? &grs80 : name == EllipsoidName::Wgs84 ? &wgs84 : nullptr;
-}
-
 // "the zone must be ..., not '9'": a value problem of an option.
-[[nodiscard]] bool readValue(const OptionRow& row, std::string_view value, Options& options,
-                             EllipsoidName& ellipsoid, std::string& problem) {
+[[nodiscard]] bool readValue(const OptionRow& row, std::string_view value, Options& options, std::string& problem) {
     switch (row.id) {
         case OptionId::Zone:
             if (equalIgnoringCase(value, "auto")) {
@@ -278,11 +263,12 @@ void resolveEllipsoid(EllipsoidName name, Options& options) {
         case OptionId::Ellipsoid:
             // Both meanings are kept: which one holds depends on the command.
             if (equalIgnoringCase(value, "wgs84") || equalIgnoringCase(value, "grs80")) {
-                ellipsoid = equalIgnoringCase(value, "wgs84") ? EllipsoidName::Wgs84 : EllipsoidName::Grs80;
+                options.ellipsoid =
+                    equalIgnoringCase(value, "wgs84") ? EllipsoidChoice::Wgs84 : EllipsoidChoice::Grs80;
                 return true;
             }
             if (equalIgnoringCase(value, "clarke1866")) {
-                ellipsoid = EllipsoidName::Clarke1866;
+                options.ellipsoid = EllipsoidChoice::Clarke1866;
                 return true;
             }
             problem = "the ellipsoid must be wgs84, grs80 or clarke1866, not '" + std::string(value) + "'";
@@ -331,7 +317,6 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
     ParsedArguments parsed;
     Options& options = parsed.options;
     const CommandDescriptor* command = nullptr;
-    EllipsoidName ellipsoid = EllipsoidName::Default;
     std::array<bool, optionCount> given{};
     bool onlyOperands = false;  // after "--"
     for (int i = 1; i < argc; ++i) {
@@ -406,7 +391,7 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
             return std::nullopt;
         }
         seen = true;
-        if (!readValue(*row, value, options, ellipsoid, problem)) return std::nullopt;
+        if (!readValue(*row, value, options, problem)) return std::nullopt;
     }
 
     if (command == nullptr) {
@@ -420,7 +405,6 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
             return std::nullopt;
         }
     }
-    resolveEllipsoid(ellipsoid, options);
     // The command's own rules of the values, beside its descriptor.
     std::vector<std::string_view> givenNames;
     for (const OptionRow& row : optionTable) {

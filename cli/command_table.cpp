@@ -22,7 +22,8 @@ namespace {
     return std::fabs(longitude - zoneOriginLongitude(zone)) > farFromOriginDegrees;
 }
 
-// --decimal), as shown otherwise.
+// What the options ask of the working beside the results. The values
+// compared are those written: computed with --full, as shown otherwise.
 [[nodiscard]] working::Wanted wantedBy(const Options& options) {
     working::Wanted wanted;
     wanted.steps = options.explain;
@@ -31,8 +32,25 @@ namespace {
     wanted.causes = options.explain;
     wanted.factors = options.factors;
     wanted.today = false;
-    wanted.computedCompared = options.full || (options.decimal && options.command == Command::UtmToGeo);
+    wanted.computedCompared = options.full;
     return wanted;
+}
+
+// --ellipsoid for the conversions: GRS80 or WGS 84 by GeographicLib's
+// projection; none, the program's own on Clarke 1866.
+[[nodiscard]] const FrameEllipsoid* projectedOn(const Options& options) {
+    switch (options.ellipsoid) {
+        case EllipsoidChoice::Grs80: return &grs80;
+        case EllipsoidChoice::Wgs84: return &wgs84;
+        case EllipsoidChoice::Default:
+        case EllipsoidChoice::Clarke1866: break;
+    }
+    return nullptr;
+}
+
+// --ellipsoid for distance: the window's two, WGS84 / GRS80 by default.
+[[nodiscard]] const Ellipsoid& stationsOn(const Options& options) {
+    return options.ellipsoid == EllipsoidChoice::Clarke1866 ? clarke1866 : wgs84Grs80;
 }
 
 [[nodiscard]] bool always(const Options&) { return true; }
@@ -84,8 +102,8 @@ std::optional<Message> computeGeoToUtm(const Options& options, const Point& poin
     line.zone = zoneOf(options.zone, point, westDmsToDegrees(numbers.longitude));
     numbers.zone = line.zone;
     line.full = options.full;
-    if (options.frame != nullptr) {
-        auto outcome = workOnFrame(numbers, *options.frame, wantedBy(options));
+    if (const FrameEllipsoid* frame = projectedOn(options)) {
+        auto outcome = workOnFrame(numbers, *frame, wantedBy(options));
         if (auto* message = std::get_if<Message>(&outcome)) return *message;
         line.worked = std::move(std::get<FrameGridWorked>(outcome));
         line.outside = outsideItsZone(std::get<FrameGridWorked>(line.worked).point.longitude, line.zone);
@@ -175,14 +193,17 @@ std::optional<Message> computeUtmToGeo(const Options& options, const Point& poin
     line.options = &options;
     const int zone = zoneOf(options.zone, point, 0);
     const utmtolatlong::Numbers numbers{point.easting, point.northing, true, static_cast<double>(zone)};
-    if (options.frame != nullptr) {
-        auto outcome = workOnFrame(numbers, *options.frame, wantedBy(options));
+    if (const FrameEllipsoid* frame = projectedOn(options)) {
+        auto outcome = workOnFrame(numbers, *frame, wantedBy(options));
         if (auto* message = std::get_if<Message>(&outcome)) return *message;
         line.worked = std::move(std::get<FrameGeoWorked>(outcome));
         line.outside = outsideItsZone(std::get<FrameGeoWorked>(line.worked).geo.point.longitude, zone);
         return std::nullopt;
     }
-    auto outcome = utmtolatlong::work(numbers, wantedBy(options));
+    // The latitude and longitude written: computed with --decimal too.
+    working::Wanted wanted = wantedBy(options);
+    wanted.computedCompared = options.full || options.decimal;
+    auto outcome = utmtolatlong::work(numbers, wanted);
     if (auto* message = std::get_if<Message>(&outcome)) return *message;
     const GeoPoint& found = std::get<utmtolatlong::Worked>(outcome).results.point;
     if (options.decimal && !options.full) {
@@ -254,7 +275,7 @@ struct DistanceLine {
 };
 
 std::optional<Message> computeDistance(const Options& options, const Point& point, DistanceLine& line) {
-    auto outcome = calculate::work(calculate::stationNumbers(point.angles), options.ellipsoid, wantedBy(options));
+    auto outcome = calculate::work(calculate::stationNumbers(point.angles), stationsOn(options), wantedBy(options));
     if (auto* message = std::get_if<Message>(&outcome)) return *message;
     line.worked = std::move(std::get<calculate::Worked>(outcome));
     return std::nullopt;
@@ -421,7 +442,7 @@ const std::vector<CommandDescriptor>& commandDescriptors() {
          [](const Options& options) {
              // The window's seconds, cut: on Clarke 1866 without --full or
              // --decimal. A surveyor who wants positions wants the digits.
-             const bool cut = options.frame == nullptr && !options.full && !options.decimal;
+             const bool cut = projectedOn(options) == nullptr && !options.full && !options.decimal;
              return cut ? std::string_view("seconds are cut to whole seconds, as the window shows them (up to about "
                                            "31 m on the ground); --full or --decimal give the computed digits")
                         : std::string_view();

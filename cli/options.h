@@ -27,6 +27,9 @@ struct ZoneChoice {
     [[nodiscard]] bool isField() const { return kind == Kind::Field; }
 };
 
+// --ellipsoid's values; Default where it is not given.
+enum class EllipsoidChoice { Default, Clarke1866, Grs80, Wgs84 };
+
 // A side of the datum command: its frame, and whether its points are
 // latitudes and longitudes or UTM positions.
 struct FrameSide {
@@ -47,11 +50,10 @@ struct Options {
     bool append = false;        // each input line written as it was, the results added after it
     bool decimalComma = false;  // a comma is the decimal mark from the first line on
     bool factors = false;   // geo2utm, utm2geo: the point scale factor k and grid convergence γ after the results
-    // --ellipsoid, resolved for the command: distance's ellipsoid the
-    // stations lie on; the conversions' GRS80 or WGS 84, by GeographicLib's
-    // projection (none: the program's own on Clarke 1866).
-    Ellipsoid ellipsoid = wgs84Grs80;
-    const FrameEllipsoid* frame = nullptr;
+    // --ellipsoid as given; each command takes it in its own sense
+    // (cli/command_table.cpp): distance's stations lie on it, the
+    // conversions project on it.
+    EllipsoidChoice ellipsoid = EllipsoidChoice::Default;
     // datum: the frame the points are given in, and the one they go to.
     FrameSide from;
     FrameSide to{Frame::Wgs84, false};
