@@ -5,6 +5,7 @@
 // contract's own tests hold them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -315,6 +316,41 @@ TEST(CliFieldFiles, TheToolSaysWhatASurveyorTripsOn) {
          "line 2: the line is empty: the fields --columns lists hold nothing\n",
          1},
     });
+}
+
+// The header names as many columns as every line writes, whatever the
+// command and its options: both come from the same rows.
+TEST(CliFieldFiles, TheHeaderNamesEveryColumnALineWrites) {
+    const std::string angles = "24\t30\t0\t-104\t40\t0\n";
+    const std::string utm = "533772.13\t2709470.75\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{"geo2utm", "--zone", "13"}, angles},
+        {{"geo2utm", "--zone", "auto", "--exact", "--factors"}, angles},
+        {{"geo2utm", "--zone", "13", "--ellipsoid", "grs80", "--exact", "--factors"}, angles},
+        {{"utm2geo", "--zone", "13", "--exact", "--factors"}, utm},
+        {{"utm2geo", "--zone", "13", "--decimal", "--exact"}, utm},
+        {{"utm2geo", "--zone", "field", "--ellipsoid", "wgs84", "--exact", "--factors"}, "533772.13\t2709470.75\t13\n"},
+        {{"distance", "--exact"}, "24\t30\t0\t-104\t40\t0\t24\t0\t0\t-104\t0\t0\n"},
+        {{"datum", "--from", "nad27", "--to", "wgs84", "--utm", "--zone", "auto"}, angles},
+        {{"datum", "--from", "wgs84", "--to", "nad27", "--decimal"}, "24.5\t-104.6\n"},
+        {{"datum", "--from", "nad27", "--to", "wgs84-utm", "--zone", "auto"}, angles},
+        {{"datum", "--from", "nad27-utm", "--to", "wgs84", "--zone", "field"}, "533772.13\t2709470.75\t13\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--header");
+        SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2]);
+        const CliRun run = runIn(args, "names\tof\tthe\tinput\n" + c.line);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::size_t end = run.out.find('\n');
+        const std::string header = run.out.substr(0, end);
+        const std::string line = run.out.substr(end + 1);
+        EXPECT_EQ(std::count(header.begin(), header.end(), '\t'), std::count(line.begin(), line.end(), '\t'))
+            << header << "\n" << line;
+    }
 }
 
 }  // namespace
