@@ -151,12 +151,11 @@ public:
 
     [[nodiscard]] std::optional<Message> convert(const Point& point, std::string& out, char separator,
                                                  std::string* explanation, bool& outside) override {
-        Line line;
-        if (auto refused = compute_(options_, point, line)) return refused;
+        if (auto refused = compute_(options_, point, line_)) return refused;
         Cells cells(out, separator);
-        for (const ColumnRow<Line>* row : rows_) row->write(cells, line);
-        if (explanation != nullptr) working::appendWorkingLines(*explanation, line.explanation());
-        outside = line.outside;
+        for (const ColumnRow<Line>* row : rows_) row->write(cells, line_);
+        if (explanation != nullptr) working::appendWorkingLines(*explanation, line_.explanation());
+        outside = line_.outside;
         return std::nullopt;
     }
 
@@ -164,6 +163,9 @@ private:
     const Options& options_;
     Compute<Line> compute_;
     std::vector<const ColumnRow<Line>*> rows_;
+    // The line in hand, kept from one to the next so that the room its
+    // results take is made once.
+    Line line_;
 };
 
 template <typename Line, std::size_t n>

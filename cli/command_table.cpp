@@ -53,6 +53,15 @@ namespace {
     return options.ellipsoid == EllipsoidChoice::Clarke1866 ? clarke1866 : wgs84Grs80;
 }
 
+// The alternative a line's computation fills, made the first time: a line
+// lives from one input line to the next, so that what its results hold
+// keeps its room.
+template <typename T, typename Variant>
+[[nodiscard]] T& filled(Variant& worked) {
+    if (auto* held = std::get_if<T>(&worked)) return *held;
+    return worked.template emplace<T>();
+}
+
 [[nodiscard]] bool always(const Options&) { return true; }
 [[nodiscard]] bool withExact(const Options& options) { return options.exact; }
 [[nodiscard]] bool withFactors(const Options& options) { return options.factors; }
@@ -103,16 +112,14 @@ std::optional<Message> computeGeoToUtm(const Options& options, const Point& poin
     numbers.zone = line.zone;
     line.full = options.full;
     if (const FrameEllipsoid* frame = projectedOn(options)) {
-        auto outcome = workOnFrame(numbers, *frame, wantedBy(options));
-        if (auto* message = std::get_if<Message>(&outcome)) return *message;
-        line.worked = std::move(std::get<FrameGridWorked>(outcome));
-        line.outside = outsideItsZone(std::get<FrameGridWorked>(line.worked).point.longitude, line.zone);
+        auto& worked = filled<FrameGridWorked>(line.worked);
+        if (auto refused = workOnFrame(numbers, *frame, wantedBy(options), worked)) return refused;
+        line.outside = outsideItsZone(worked.point.longitude, line.zone);
         return std::nullopt;
     }
-    auto outcome = latlongtoutm::work(numbers, wantedBy(options));
-    if (auto* message = std::get_if<Message>(&outcome)) return *message;
-    line.worked = std::move(std::get<latlongtoutm::Worked>(outcome));
-    line.outside = outsideItsZone(std::get<latlongtoutm::Worked>(line.worked).results.point.longitude, line.zone);
+    auto& worked = filled<latlongtoutm::Worked>(line.worked);
+    if (auto refused = latlongtoutm::work(numbers, wantedBy(options), worked)) return refused;
+    line.outside = outsideItsZone(worked.results.point.longitude, line.zone);
     return std::nullopt;
 }
 
@@ -194,18 +201,17 @@ std::optional<Message> computeUtmToGeo(const Options& options, const Point& poin
     const int zone = zoneOf(options.zone, point, 0);
     const utmtolatlong::Numbers numbers{point.easting, point.northing, true, static_cast<double>(zone)};
     if (const FrameEllipsoid* frame = projectedOn(options)) {
-        auto outcome = workOnFrame(numbers, *frame, wantedBy(options));
-        if (auto* message = std::get_if<Message>(&outcome)) return *message;
-        line.worked = std::move(std::get<FrameGeoWorked>(outcome));
-        line.outside = outsideItsZone(std::get<FrameGeoWorked>(line.worked).geo.point.longitude, zone);
+        auto& worked = filled<FrameGeoWorked>(line.worked);
+        if (auto refused = workOnFrame(numbers, *frame, wantedBy(options), worked)) return refused;
+        line.outside = outsideItsZone(worked.geo.point.longitude, zone);
         return std::nullopt;
     }
     // The latitude and longitude written: computed with --decimal too.
     working::Wanted wanted = wantedBy(options);
     wanted.computedCompared = options.full || options.decimal;
-    auto outcome = utmtolatlong::work(numbers, wanted);
-    if (auto* message = std::get_if<Message>(&outcome)) return *message;
-    const GeoPoint& found = std::get<utmtolatlong::Worked>(outcome).results.point;
+    auto& worked = filled<utmtolatlong::Worked>(line.worked);
+    if (auto refused = utmtolatlong::work(numbers, wanted, worked)) return refused;
+    const GeoPoint& found = worked.results.point;
     if (options.decimal && !options.full) {
         // Written rounded to eight decimals, which must stay in range.
         for (const double degrees : {found.latitude, found.longitude}) {
@@ -213,7 +219,6 @@ std::optional<Message> computeUtmToGeo(const Options& options, const Point& poin
         }
     }
     line.outside = outsideItsZone(found.longitude, zone);
-    line.worked = std::move(std::get<utmtolatlong::Worked>(outcome));
     return std::nullopt;
 }
 
@@ -268,23 +273,21 @@ constexpr std::array<ColumnRow<UtmToGeoLine>, 7> utmToGeoColumns{{
 // distance: two stations to the distance and azimuth between them.
 
 struct DistanceLine {
-    std::optional<calculate::Worked> worked;
+    calculate::Worked worked;
     bool outside = false;
 
-    [[nodiscard]] const working::Explanation& explanation() const { return worked->explanation; }
+    [[nodiscard]] const working::Explanation& explanation() const { return worked.explanation; }
 };
 
 std::optional<Message> computeDistance(const Options& options, const Point& point, DistanceLine& line) {
-    auto outcome = calculate::work(calculate::stationNumbers(point.angles), stationsOn(options), wantedBy(options));
-    if (auto* message = std::get_if<Message>(&outcome)) return *message;
-    line.worked = std::move(std::get<calculate::Worked>(outcome));
-    return std::nullopt;
+    return calculate::work(calculate::stationNumbers(point.angles), stationsOn(options), wantedBy(options),
+                           line.worked);
 }
 
 constexpr std::array<ColumnRow<DistanceLine>, 3> distanceColumns{{
     {"Distancia (km)|Azimut", FrameOf::None, always,
      [](Cells& cells, const DistanceLine& line) {
-         const calculate::Results& results = line.worked->results;
+         const calculate::Results& results = line.worked.results;
          cells.add(results.distanceText());
          // "-" where the window leaves the azimuth empty: a field is never
          // empty in the output.
@@ -301,18 +304,18 @@ constexpr std::array<ColumnRow<DistanceLine>, 3> distanceColumns{{
 
 struct DatumLine {
     const Options* options = nullptr;
-    std::optional<DatumWorked> worked;
+    DatumWorked worked;
     bool outside = false;
 
-    [[nodiscard]] const working::Explanation& explanation() const { return worked->explanation; }
+    [[nodiscard]] const working::Explanation& explanation() const { return worked.explanation; }
     // The UTM position of a frame, as written.
     void writeUtm(Cells& cells, Frame frame) const {
         if (frame == Frame::Nad27) {
-            cells.add(worked->nad27Easting);
-            cells.add(worked->nad27Northing);
+            cells.add(worked.nad27Easting);
+            cells.add(worked.nad27Northing);
         } else {
-            cells.add(fixedText(worked->wgs84.easting, 4));
-            cells.add(fixedText(worked->wgs84.northing, 4));
+            cells.add(fixedText(worked.wgs84.easting, 4));
+            cells.add(fixedText(worked.wgs84.northing, 4));
         }
     }
 };
@@ -339,10 +342,10 @@ std::optional<Message> computeDatum(const Options& options, const Point& point, 
     const DatumRequest request{options.from.frame, options.from.utm, options.to.utm, options.utm};
     // Zone 0: the zone nearest the NAD27 point.
     const double zone = options.zone.kind == ZoneChoice::Kind::Fixed ? options.zone.number : 0;
-    auto outcome = workDatum(input, request, zone, options.explain, outsideShiftArea());
-    if (auto* message = std::get_if<Message>(&outcome)) return *message;
-    line.worked = std::move(std::get<DatumWorked>(outcome));
-    const DatumWorked& worked = *line.worked;
+    if (auto refused = workDatum(input, request, zone, options.explain, outsideShiftArea(), line.worked)) {
+        return refused;
+    }
+    const DatumWorked& worked = line.worked;
     const GeoPoint& nad27 = options.from.frame == Frame::Nad27 ? worked.given : worked.shifted;
     line.outside = worked.nad27Projected && outsideItsZone(nad27.longitude, worked.zone);
     return std::nullopt;
@@ -364,12 +367,12 @@ constexpr std::array<ColumnRow<DatumLine>, 7> datumColumns{{
     {"Latitud|Longitud", FrameOf::To,
      [](const Options& options) { return datumGeographic(options) && options.decimal; },
      [](Cells& cells, const DatumLine& line) {
-         cells.add(fixedText(line.worked->shifted.latitude, 9));
-         cells.add(fixedText(line.worked->shifted.longitude, 9));
+         cells.add(fixedText(line.worked.shifted.latitude, 9));
+         cells.add(fixedText(line.worked.shifted.longitude, 9));
      }},
     {"Latitud grados|Latitud minutos|Latitud segundos|Longitud grados|Longitud minutos|Longitud segundos",
      FrameOf::To, [](const Options& options) { return datumGeographic(options) && !options.decimal; },
-     [](Cells& cells, const DatumLine& line) { cells.fullDms(line.worked->shifted); }},
+     [](Cells& cells, const DatumLine& line) { cells.fullDms(line.worked.shifted); }},
     // --utm: both frames' positions, in the order of the conversion.
     {"Este|Norte", FrameOf::From, [](const Options& options) { return options.utm; },
      [](Cells& cells, const DatumLine& line) { line.writeUtm(cells, line.options->from.frame); }},
@@ -379,9 +382,9 @@ constexpr std::array<ColumnRow<DatumLine>, 7> datumColumns{{
     {"Este|Norte", FrameOf::To, [](const Options& options) { return options.to.utm; },
      [](Cells& cells, const DatumLine& line) { line.writeUtm(cells, line.options->to.frame); }},
     {"Zona", FrameOf::None, withAutoZone,
-     [](Cells& cells, const DatumLine& line) { cells.add(std::to_string(static_cast<int>(line.worked->zone))); }},
+     [](Cells& cells, const DatumLine& line) { cells.add(std::to_string(static_cast<int>(line.worked.zone))); }},
     {"Distancia entre las posiciones UTM (m)", FrameOf::None, [](const Options& options) { return options.utm; },
-     [](Cells& cells, const DatumLine& line) { cells.add(fixedText(line.worked->apart, 2)); }},
+     [](Cells& cells, const DatumLine& line) { cells.add(fixedText(line.worked.apart, 2)); }},
 }};
 
 // ---------------------------------------------------------------------------

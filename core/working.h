@@ -28,6 +28,8 @@ public:
         steps_.push_back({id, value, precision});
     }
     [[nodiscard]] const std::vector<Step>& steps() const { return steps_; }
+    // Forgets the steps, keeping the room they took, for the next computation.
+    void clear() { steps_.clear(); }
 
 private:
     std::vector<Step> steps_;

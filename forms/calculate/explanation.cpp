@@ -26,27 +26,27 @@ constexpr std::string_view fieldNames[12] = {
 
 }  // namespace
 
-std::variant<Message, Worked> work(const Numbers& numbers, const Ellipsoid& ellipsoid, const working::Wanted& wanted) {
-    Worked worked;
+std::optional<Message> work(const Numbers& numbers, const Ellipsoid& ellipsoid, const working::Wanted& wanted,
+                            Worked& worked) {
     working::Explanation& explanation = worked.explanation;
+    explanation.clear();
     auto outcome = wanted.steps ? calcular(numbers, ellipsoid, '.', explanation.working)
                                 : calcular(numbers, ellipsoid, '.');
-    if (auto* message = std::get_if<Message>(&outcome)) return std::move(*message);
+    if (auto* message = std::get_if<Message>(&outcome)) return *message;
     worked.results = std::move(std::get<Results>(outcome));
     const Results& results = worked.results;
     if (wanted.exact) {
         explanation.comparisons = compareDistanceAzimuth(results.first, results.second, ellipsoid, results.value,
                                                          wanted.causes ? Detail::Causes : Detail::Differences);
     }
-    return worked;
+    return std::nullopt;
 }
 
 std::optional<working::Explanation> explain(const Texts& texts, const Ellipsoid& ellipsoid) {
     const Numbers numbers = readTexts(texts);
-    auto outcome = work(numbers, ellipsoid, {});
-    auto* worked = std::get_if<Worked>(&outcome);
-    if (!worked) return std::nullopt;
-    working::Explanation& explanation = worked->explanation;
+    Worked worked;
+    if (work(numbers, ellipsoid, {}, worked)) return std::nullopt;
+    working::Explanation& explanation = worked.explanation;
     explanation.title = "Cálculo: distancia y azimut";
     explanation.fileName = "calculo_distancia_azimut.csv";
     explanation.exactSource =
@@ -56,7 +56,7 @@ std::optional<working::Explanation> explain(const Texts& texts, const Ellipsoid&
         explanation.input.push_back({fieldNames[i], std::string(texts.fields[i]), numbers.t[i]});
     }
     explanation.input.push_back({"Elipsoide", ellipsoidName(ellipsoid), std::nullopt});
-    return std::move(*worked).explanation;
+    return std::move(worked.explanation);
 }
 
 }  // namespace tirasol::calculate

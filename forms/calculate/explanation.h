@@ -19,9 +19,10 @@ struct Worked {
     working::Explanation explanation;
 };
 
-// The window's message where "Calcular" refuses the numbers.
-[[nodiscard]] std::variant<Message, Worked> work(const Numbers& numbers, const Ellipsoid& ellipsoid,
-                                                 const working::Wanted& wanted);
+// "Calcular" on the numbers into `worked` (whatever it held before is
+// replaced); the window's message where "Calcular" refuses them.
+[[nodiscard]] std::optional<Message> work(const Numbers& numbers, const Ellipsoid& ellipsoid,
+                                          const working::Wanted& wanted, Worked& worked);
 
 // The working of "Calcular" on these texts and this ellipsoid (one of the
 // window's two); none where "Calcular" refuses them.

@@ -18,10 +18,10 @@ std::string_view frameMethod(const FrameEllipsoid& ellipsoid) {
                  "1/f = 298.257223563), k0 = 0.9996, en doble precisión, sin pasos en precisión simple";
 }
 
-std::variant<Message, FrameGridWorked> workOnFrame(const latlongtoutm::Numbers& numbers,
-                                                   const FrameEllipsoid& ellipsoid, const working::Wanted& wanted) {
+std::optional<Message> workOnFrame(const latlongtoutm::Numbers& numbers, const FrameEllipsoid& ellipsoid,
+                                   const working::Wanted& wanted, FrameGridWorked& worked) {
     if (const auto failed = latlongtoutm::firstFailedTest(numbers)) return *failed;
-    FrameGridWorked worked;
+    worked.explanation.clear();
     worked.point = {dmsToDegrees(numbers.latitude), westDmsToDegrees(numbers.longitude)};
     worked.grid = frameGeoToUtm(worked.point, numbers.zone, ellipsoid);
     if (!std::isfinite(worked.grid.utm.easting) || !std::isfinite(worked.grid.utm.northing)) {
@@ -38,14 +38,14 @@ std::variant<Message, FrameGridWorked> workOnFrame(const latlongtoutm::Numbers& 
         explanation.comparisons = compareFrameGeoToUtm(
             worked.grid, frameGeoToUtm(worked.point, numbers.zone, ellipsoid, ExactSource::ExactProjection));
     }
-    return worked;
+    return std::nullopt;
 }
 
-std::variant<Message, FrameGeoWorked> workOnFrame(const utmtolatlong::Numbers& numbers,
-                                                  const FrameEllipsoid& ellipsoid, const working::Wanted& wanted) {
+std::optional<Message> workOnFrame(const utmtolatlong::Numbers& numbers, const FrameEllipsoid& ellipsoid,
+                                   const working::Wanted& wanted, FrameGeoWorked& worked) {
     if (const auto failed = utmtolatlong::firstFailedTest(numbers)) return *failed;
     const UtmPoint utm{numbers.easting, numbers.northing, numbers.zone};
-    FrameGeoWorked worked;
+    worked.explanation.clear();
     worked.geo = frameUtmToGeo(utm, ellipsoid);
     if (!std::isfinite(worked.geo.point.latitude) || !std::isfinite(worked.geo.point.longitude)) {
         return outOfRangeMessage;
@@ -61,13 +61,14 @@ std::variant<Message, FrameGeoWorked> workOnFrame(const utmtolatlong::Numbers& n
         explanation.comparisons = compareFrameUtmToGeo(
             worked.geo, frameUtmToGeo(utm, ellipsoid, ExactSource::ExactProjection), ellipsoid);
     }
-    return worked;
+    return std::nullopt;
 }
 
-std::variant<Message, DatumWorked> workDatum(const DatumInput& input, const DatumRequest& request, double zone,
-                                             bool steps, const Message& outsideArea) {
-    DatumWorked worked;
+std::optional<Message> workDatum(const DatumInput& input, const DatumRequest& request, double zone, bool steps,
+                                 const Message& outsideArea, DatumWorked& worked) {
+    worked.nad27Projected = false;
     working::Explanation& explanation = worked.explanation;
+    explanation.clear();
     Working* const working = steps ? &explanation.working : nullptr;
     // The point given, as a latitude and longitude of its frame.
     worked.given = input.point;
@@ -77,16 +78,16 @@ std::variant<Message, DatumWorked> workDatum(const DatumInput& input, const Datu
             working::Wanted wanted{};
             wanted.steps = steps;
             wanted.exact = wanted.causes = wanted.factors = wanted.today = false;
-            auto outcome = utmtolatlong::work(input.utm, wanted);
-            if (auto* message = std::get_if<Message>(&outcome)) return *message;
-            auto& inverse = std::get<utmtolatlong::Worked>(outcome);
+            utmtolatlong::Worked inverse;
+            if (auto refused = utmtolatlong::work(input.utm, wanted, inverse)) return refused;
             worked.given = inverse.results.point;
             worked.nad27Projected = true;
             explanation.working = std::move(inverse.explanation.working);
         } else {
-            auto outcome = workOnFrame(input.utm, wgs84, {steps, false, false, false, false, false});
-            if (auto* message = std::get_if<Message>(&outcome)) return *message;
-            auto& inverse = std::get<FrameGeoWorked>(outcome);
+            FrameGeoWorked inverse;
+            if (auto refused = workOnFrame(input.utm, wgs84, {steps, false, false, false, false, false}, inverse)) {
+                return refused;
+            }
             worked.given = inverse.geo.point;
             explanation.working = std::move(inverse.explanation.working);
             explanation.method = inverse.explanation.method;
@@ -127,7 +128,7 @@ std::variant<Message, DatumWorked> workDatum(const DatumInput& input, const Datu
         explanation.working(StepId::shiftAccuracy, epsg1187.accuracyMetres);
         explanation.note = shiftNote();
     }
-    return worked;
+    return std::nullopt;
 }
 
 }  // namespace tirasol

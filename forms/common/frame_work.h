@@ -7,7 +7,7 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
+#include <optional>
 
 #include "core/datum_shift.h"
 #include "core/types.h"
@@ -33,14 +33,13 @@ struct FrameGeoWorked {
     working::Explanation explanation;  // the exact comparisons: latitude, longitude, k, γ
 };
 
-// The window's message where its tests refuse the numbers, or where the
+// The conversion into `worked` (whatever it held before is replaced); the
+// window's message where its tests refuse the numbers, or where the
 // projection leaves the number range.
-[[nodiscard]] std::variant<Message, FrameGridWorked> workOnFrame(const latlongtoutm::Numbers& numbers,
-                                                                 const FrameEllipsoid& ellipsoid,
-                                                                 const working::Wanted& wanted);
-[[nodiscard]] std::variant<Message, FrameGeoWorked> workOnFrame(const utmtolatlong::Numbers& numbers,
-                                                                const FrameEllipsoid& ellipsoid,
-                                                                const working::Wanted& wanted);
+[[nodiscard]] std::optional<Message> workOnFrame(const latlongtoutm::Numbers& numbers, const FrameEllipsoid& ellipsoid,
+                                                 const working::Wanted& wanted, FrameGridWorked& worked);
+[[nodiscard]] std::optional<Message> workOnFrame(const utmtolatlong::Numbers& numbers, const FrameEllipsoid& ellipsoid,
+                                                 const working::Wanted& wanted, FrameGeoWorked& worked);
 
 // How a point goes from one frame to the other.
 struct DatumRequest {
@@ -76,8 +75,9 @@ struct DatumWorked {
 // series on WGS 84, after the window's tests. UTM positions are written in
 // `zone`, or, with zone 0, in the zone nearest the NAD27 point; a position
 // read keeps its own zone. A point given outside the operation's area of
-// use is refused with `outsideArea`, before anything else is computed.
-[[nodiscard]] std::variant<Message, DatumWorked> workDatum(const DatumInput& input, const DatumRequest& request,
-                                                           double zone, bool steps, const Message& outsideArea);
+// use is refused with `outsideArea`, before anything else is computed. The
+// result goes into `worked`, whatever it held before.
+[[nodiscard]] std::optional<Message> workDatum(const DatumInput& input, const DatumRequest& request, double zone,
+                                               bool steps, const Message& outsideArea, DatumWorked& worked);
 
 }  // namespace tirasol

@@ -46,6 +46,16 @@ struct Explanation {
     std::string_view method;
     std::string_view note;
 
+    // Empties every part, keeping the room each took, so that a caller that
+    // works out many points in turn (the batch tool) allocates nothing anew.
+    void clear() {
+        title = fileName = exactSource = method = note = {};
+        input.clear();
+        working.clear();
+        comparisons.clear();
+        sections.clear();
+    }
+
     // The comparison of a quantity; null where it was not compared.
     [[nodiscard]] const Comparison* compared(Quantity quantity) const {
         for (const Comparison& comparison : comparisons) {

@@ -6,13 +6,13 @@
 
 namespace tirasol::latlongtoutm {
 
-std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted& wanted) {
-    Worked worked;
+std::optional<Message> work(const Numbers& numbers, const working::Wanted& wanted, Worked& worked) {
     working::Explanation& explanation = worked.explanation;
+    explanation.clear();
     // The decimal mark only changes the texts of the results, which the
     // working does not show: its values are the numbers themselves.
     auto outcome = wanted.steps ? calcular(numbers, '.', explanation.working) : calcular(numbers, '.');
-    if (auto* message = std::get_if<Message>(&outcome)) return std::move(*message);
+    if (auto* message = std::get_if<Message>(&outcome)) return *message;
     worked.results = std::move(std::get<Results>(outcome));
     const Results& results = worked.results;
     const Detail detail = wanted.causes ? Detail::Causes : Detail::Differences;
@@ -44,15 +44,14 @@ std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted
         explanation.sections.push_back(
             wgs84Section(results.point, {results.shownEasting, results.shownNorthing, numbers.zone}));
     }
-    return worked;
+    return std::nullopt;
 }
 
 std::optional<working::Explanation> explain(const Texts& texts) {
     const Numbers numbers = readTexts(texts);
-    auto outcome = work(numbers, {});
-    auto* worked = std::get_if<Worked>(&outcome);
-    if (!worked) return std::nullopt;
-    working::Explanation& explanation = worked->explanation;
+    Worked worked;
+    if (work(numbers, {}, worked)) return std::nullopt;
+    working::Explanation& explanation = worked.explanation;
     explanation.title = "Cálculo: de Latitud/Longitud a UTM";
     explanation.fileName = "calculo_latlong_utm.csv";
     explanation.exactSource =
@@ -67,7 +66,7 @@ std::optional<working::Explanation> explain(const Texts& texts) {
         {"Longitud, segundos", std::string(texts.longitude[2]), numbers.longitude.seconds},
         {"Zona UTM", std::string(texts.zone), numbers.zone},
     };
-    return std::move(*worked).explanation;
+    return std::move(worked.explanation);
 }
 
 }  // namespace tirasol::latlongtoutm

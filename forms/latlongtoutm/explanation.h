@@ -21,8 +21,9 @@ struct Worked {
     working::Explanation explanation;
 };
 
-// The window's message where "Calcular" refuses the numbers.
-[[nodiscard]] std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted& wanted);
+// "Calcular" on the numbers into `worked` (whatever it held before is
+// replaced); the window's message where "Calcular" refuses them.
+[[nodiscard]] std::optional<Message> work(const Numbers& numbers, const working::Wanted& wanted, Worked& worked);
 
 // The whole working of "Calcular" on these texts; none where "Calcular"
 // refuses them.

@@ -6,11 +6,11 @@
 
 namespace tirasol::utmtolatlong {
 
-std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted& wanted) {
-    Worked worked;
+std::optional<Message> work(const Numbers& numbers, const working::Wanted& wanted, Worked& worked) {
     working::Explanation& explanation = worked.explanation;
+    explanation.clear();
     auto outcome = wanted.steps ? calcular(numbers, explanation.working) : calcular(numbers);
-    if (auto* message = std::get_if<Message>(&outcome)) return std::move(*message);
+    if (auto* message = std::get_if<Message>(&outcome)) return *message;
     worked.results = std::move(std::get<Results>(outcome));
     const Results& r = worked.results;
     if (wanted.exact) {
@@ -37,15 +37,14 @@ std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted
             }
         }
     }
-    return worked;
+    return std::nullopt;
 }
 
 std::optional<working::Explanation> explain(const Texts& texts) {
     const Numbers numbers = readTexts(texts);
-    auto outcome = work(numbers, {});
-    auto* worked = std::get_if<Worked>(&outcome);
-    if (!worked) return std::nullopt;
-    working::Explanation& explanation = worked->explanation;
+    Worked worked;
+    if (work(numbers, {}, worked)) return std::nullopt;
+    working::Explanation& explanation = worked.explanation;
     explanation.title = "Cálculo: de UTM a Latitud/Longitud";
     explanation.fileName = "calculo_utm_latlong.csv";
     explanation.exactSource =
@@ -56,7 +55,7 @@ std::optional<working::Explanation> explain(const Texts& texts) {
         {"Norte (metros)", std::string(texts.northing), numbers.northing},
         {"Zona UTM", std::string(texts.zone), numbers.zone},
     };
-    return std::move(*worked).explanation;
+    return std::move(worked.explanation);
 }
 
 }  // namespace tirasol::utmtolatlong

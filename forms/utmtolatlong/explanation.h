@@ -21,10 +21,11 @@ struct Worked {
     working::Explanation explanation;
 };
 
-// The window's message where "Calcular" refuses the numbers. With the
+// "Calcular" on the numbers into `worked` (whatever it held before is
+// replaced); the window's message where "Calcular" refuses them. With the
 // causes, the latitude and longitude are compared both as computed and as
 // shown; without them, only as `wanted.computedCompared` says.
-[[nodiscard]] std::variant<Message, Worked> work(const Numbers& numbers, const working::Wanted& wanted);
+[[nodiscard]] std::optional<Message> work(const Numbers& numbers, const working::Wanted& wanted, Worked& worked);
 
 // The whole working of "Calcular" on these texts; none where "Calcular"
 // refuses them.
