@@ -44,6 +44,23 @@ working::Section factorsSection(const GeoPoint& point, double zone, GridFactors&
     return section;
 }
 
+GridFactors explainFactors(working::Explanation& explanation, const GeoPoint& point, double zone,
+                           const working::Wanted& wanted, const GridFactors& exact, ExactSource source) {
+    GridFactors factors;
+    if (wanted.steps) {
+        explanation.sections.push_back(factorsSection(point, zone, factors));
+    } else {
+        factors = gridFactors(point, zone);
+    }
+    if (wanted.exact) {
+        for (Comparison& comparison : compareGridFactors(point, zone, factors, exact, source,
+                                                         wanted.causes ? Detail::Causes : Detail::Differences)) {
+            explanation.comparisons.push_back(std::move(comparison));
+        }
+    }
+    return factors;
+}
+
 UtmPoint wgs84Utm(const GeoPoint& point, double zone, Working* working) {
     const UtmPoint utm = frameGeoToUtm(point, zone, wgs84).utm;
     if (working != nullptr) {

@@ -32,6 +32,13 @@ inline constexpr std::string_view wgs84Caption = "El mismo punto en WGS 84 (ITRF
 // The steps of k and γ at a point of a zone, computed by their series.
 [[nodiscard]] working::Section factorsSection(const GeoPoint& point, double zone, GridFactors& factors);
 
+// k and γ at a point of a zone by their series, into an explanation: their
+// steps as a section where the steps are wanted, and beside `exact` (given by
+// GeographicLib's `source`) where the exact values are.
+[[nodiscard]] GridFactors explainFactors(working::Explanation& explanation, const GeoPoint& point, double zone,
+                                         const working::Wanted& wanted, const GridFactors& exact,
+                                         ExactSource source);
+
 // A point's UTM position on WGS 84 in a zone (GeographicLib's Krüger
 // series), its easting and northing kept in `working` where one is given.
 [[nodiscard]] UtmPoint wgs84Utm(const GeoPoint& point, double zone, Working* working = nullptr);

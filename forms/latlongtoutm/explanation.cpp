@@ -25,20 +25,10 @@ std::optional<Message> work(const Numbers& numbers, const working::Wanted& wante
     // After the results: k and γ at the point beside their exact values,
     // then the same point in WGS 84.
     if (wanted.factors) {
-        if (wanted.steps) {
-            explanation.sections.push_back(factorsSection(results.point, numbers.zone, worked.factors));
-        } else {
-            worked.factors = gridFactors(results.point, numbers.zone);
-        }
-        if (wanted.exact) {
-            GridFactors exact;
-            ExactSource source{};
-            static_cast<void>(exactGeoToUtm(results.point, numbers.zone, exact, &source));
-            for (Comparison& comparison :
-                 compareGridFactors(results.point, numbers.zone, worked.factors, exact, source, detail)) {
-                explanation.comparisons.push_back(std::move(comparison));
-            }
-        }
+        GridFactors exact;
+        ExactSource source{};
+        if (wanted.exact) static_cast<void>(exactGeoToUtm(results.point, numbers.zone, exact, &source));
+        worked.factors = explainFactors(explanation, results.point, numbers.zone, wanted, exact, source);
     }
     if (wanted.today) {
         explanation.sections.push_back(

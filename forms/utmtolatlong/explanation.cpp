@@ -21,21 +21,10 @@ std::optional<Message> work(const Numbers& numbers, const working::Wanted& wante
     // After the results: k and γ at the latitude and longitude found, beside
     // the exact values at the position.
     if (wanted.factors) {
-        if (wanted.steps) {
-            explanation.sections.push_back(factorsSection(r.point, numbers.zone, worked.factors));
-        } else {
-            worked.factors = gridFactors(r.point, numbers.zone);
-        }
-        if (wanted.exact) {
-            GridFactors exact;
-            ExactSource source{};
-            static_cast<void>(exactUtmToGeo(r.utm, exact, &source));
-            for (Comparison& comparison :
-                 compareGridFactors(r.point, numbers.zone, worked.factors, exact, source,
-                                    wanted.causes ? Detail::Causes : Detail::Differences)) {
-                explanation.comparisons.push_back(std::move(comparison));
-            }
-        }
+        GridFactors exact;
+        ExactSource source{};
+        if (wanted.exact) static_cast<void>(exactUtmToGeo(r.utm, exact, &source));
+        worked.factors = explainFactors(explanation, r.point, numbers.zone, wanted, exact, source);
     }
     return std::nullopt;
 }
