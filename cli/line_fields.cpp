@@ -175,13 +175,24 @@ void DecimalCommaLook::Split::take(char c, const char* at) {
     }
 }
 
-void DecimalCommaLook::startLine(const char* begin) {
+void DecimalCommaLook::startSplitting() {
+    splitting_ = true;
     sawTab_ = false;
-    bySemicolons_.start(begin);
-    byBlanks_.start(begin);
+    bySemicolons_.start(begin_);
+    byBlanks_.start(begin_);
+}
+
+void DecimalCommaLook::split(char c, const char* at) {
+    if (!splitting_) {
+        startSplitting();
+        for (std::size_t i = 0; i < noted_; ++i) splitNow(notes_[i].c, notes_[i].at);
+    }
+    splitNow(c, at);
 }
 
 bool DecimalCommaLook::shown(const char* end) {
+    // No comma (and so no split yet, where the look notes): nothing shown.
+    if (!splitting_) return false;
     bySemicolons_.end(end);
     byBlanks_.end(end);
     // Separated by semicolons: a field that is a number or angle with a comma.

@@ -153,19 +153,48 @@ public:
 // one (24°30'15,25") is a byte of it. Its fields are spans of the line, which
 // lies whole in the bytes fed; only those that hold a comma are read, once the
 // line has ended and only if the line's separators make them count.
+//
+// A line without a comma shows nothing, and most lines have none: as a speed
+// device, until the first comma the look only notes where the other bytes
+// stood, and splits from those notes when a comma comes. Its plain twin
+// (Start::splitAtOnce) splits from the line's first byte.
 class DecimalCommaLook {
 public:
-    void startLine(const char* begin);
+    enum class Start { noteUntilComma, splitAtOnce };
+    explicit DecimalCommaLook(Start start = Start::noteUntilComma) : noteUntilComma_(start == Start::noteUntilComma) {}
+
+    void startLine(const char* begin) {
+        begin_ = begin;
+        noted_ = 0;
+        splitting_ = false;
+        if (!noteUntilComma_) startSplitting();
+    }
     // A blank, tab, comma, semicolon or quote at `at`.
     void take(char c, const char* at) {
-        if (c == '\t') sawTab_ = true;
-        bySemicolons_.take(c, at);
-        byBlanks_.take(c, at);
+        if (!splitting_ && c != ',' && noted_ < maxNoted) {
+            notes_[noted_++] = {at, c};
+            return;
+        }
+        split(c, at);
     }
     // At the line's end (its LF, or the end of the input): whether it shows.
     [[nodiscard]] bool shown(const char* end);
 
 private:
+    struct Note {
+        const char* at;
+        char c;
+    };
+    static constexpr std::size_t maxNoted = 64;
+    // Splits from the noted bytes on, then takes c.
+    void split(char c, const char* at);
+    void startSplitting();
+    void splitNow(char c, const char* at) {
+        if (c == '\t') sawTab_ = true;
+        bySemicolons_.take(c, at);
+        byBlanks_.take(c, at);
+    }
+
     // A line split on semicolons, or on each blank and tab, as the look
     // splits it.
     class Split {
@@ -195,6 +224,11 @@ private:
     Split bySemicolons_{true};
     Split byBlanks_{false};
     bool sawTab_ = false;
+    const char* begin_ = nullptr;
+    bool noteUntilComma_;
+    bool splitting_ = false;
+    std::size_t noted_ = 0;
+    std::array<Note, maxNoted> notes_{};
 };
 
 // What the splitter finds in a header line as it copies it, reading it as the

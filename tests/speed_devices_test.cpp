@@ -156,5 +156,34 @@ TEST(SpeedDevice, FieldRunEndIsTheByteLoop) {
     }
 }
 
+// The decimal-comma look told of a line's blanks, tabs, commas, semicolons
+// and quotes, as the splitter tells it.
+[[nodiscard]] bool looked(cli::DecimalCommaLook& look, const std::string& line) {
+    look.startLine(line.data());
+    for (const char& c : line) {
+        if (c == ' ' || c == '\t' || c == ',' || c == ';' || c == '"') look.take(c, &c);
+    }
+    return look.shown(line.data() + line.size());
+}
+
+TEST(SpeedDevice, DecimalCommaLookNotingIsTheSplitFromTheStart) {
+    // Lines made of the bytes the look splits on and of numbers' bytes, so
+    // that many show; some longer than the notes kept before a comma.
+    std::mt19937_64 random(7);
+    const std::string bytes[] = {" ", "\t", ",", ";", "\"", "1", "5", "24", "a", "\r", "'", ":", "\xc2\xb0"};
+    cli::DecimalCommaLook noting;
+    cli::DecimalCommaLook plain(cli::DecimalCommaLook::Start::splitAtOnce);
+    int shown = 0;
+    for (int i = 0; i < 50'000; ++i) {
+        std::string line;
+        const auto length = i % 10 == 0 ? random() % 300 : random() % 30;
+        for (std::size_t k = 0; k < length; ++k) line += bytes[random() % std::size(bytes)];
+        const bool byNotes = looked(noting, line);
+        ASSERT_EQ(byNotes, looked(plain, line)) << line;
+        shown += byNotes ? 1 : 0;
+    }
+    EXPECT_GT(shown, 100);
+}
+
 }  // namespace
 }  // namespace tirasol
