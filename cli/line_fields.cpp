@@ -113,10 +113,11 @@ constexpr std::array<bool, 256> lookBytes = [] {
 
 }  // namespace
 
-void DecimalCommaLook::Split::start(const char* begin) {
+void DecimalCommaLook::Split::resume(const char* fieldBegin, const char* blanksEnd) {
     fields_ = 0;
     withComma_.clear();
-    startField(begin);
+    startField(fieldBegin);
+    blanksEnd_ = blanksEnd;
 }
 
 void DecimalCommaLook::Split::startField(const char* begin) {
@@ -175,24 +176,7 @@ void DecimalCommaLook::Split::take(char c, const char* at) {
     }
 }
 
-void DecimalCommaLook::startSplitting() {
-    splitting_ = true;
-    sawTab_ = false;
-    bySemicolons_.start(begin_);
-    byBlanks_.start(begin_);
-}
-
-void DecimalCommaLook::split(char c, const char* at) {
-    if (!splitting_) {
-        startSplitting();
-        for (std::size_t i = 0; i < noted_; ++i) splitNow(notes_[i].c, notes_[i].at);
-    }
-    splitNow(c, at);
-}
-
-bool DecimalCommaLook::shown(const char* end) {
-    // No comma (and so no split yet, where the look notes): nothing shown.
-    if (!splitting_) return false;
+bool DecimalCommaLook::shownBySplits(const char* end) {
     bySemicolons_.end(end);
     byBlanks_.end(end);
     // Separated by semicolons: a field that is a number or angle with a comma.
@@ -253,6 +237,7 @@ const char* fieldRunEnd(const char* p, const char* end) {
     // A field starts.
     lineHasBytes_ = true;
     state_ = next;
+    fieldStart_ = p;
     line_.beginField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
     return runEnd;
 }
@@ -294,7 +279,11 @@ void LineSplitter::feed(std::string_view bytes, LineSink& sink, bool last) {
             // a jump table, whose indirect jump is mispredicted at every
             // line's end.
             if (blankBytes[static_cast<unsigned char>(c)]) [[likely]] {
-                if (lookLine_) look_.take(c, p);
+                if (lookSplitting_) {
+                    look_.take(c, p);
+                } else if (c == '\t' && lookLine_) {
+                    look_.sawTab();
+                }
                 takeBlank(c, p);
             } else if (c == '\n') {
                 if (lookLine_ && readAgainWithDecimalComma(p, sink)) {
@@ -309,10 +298,10 @@ void LineSplitter::feed(std::string_view bytes, LineSink& sink, bool last) {
                     p = takeFieldRun(p, fieldRunEnd(p + 1, end), end, sink);
                     continue;
                 }
-                if (lookLine_) look_.take(c, p);
+                if (lookLine_) lookAt(c, p);
                 takeSeparator(c, p);
             } else if (c == '"') {
-                if (lookLine_) look_.take(c, p);
+                if (lookLine_) lookAt(c, p);
                 takeQuote(p);
                 p = rareStates(p + 1, end, sink);
                 continue;
@@ -350,7 +339,21 @@ void LineSplitter::copyNextLine(std::size_t shapeLimit) {
 void LineSplitter::lineStartsAt(const char* at) {
     lineStart_ = at;
     lookLine_ = watching_;
-    if (lookLine_) look_.startLine(at);
+    lookSplitting_ = false;
+    if (!lookLine_) return;
+    look_.startLine();
+    if (lookAtLineStart_) startLook(at);
+}
+
+void LineSplitter::startLook(const char* at) {
+    lookSplitting_ = true;
+    // At the line's start, or after blanks alone: the field split on
+    // semicolons holds blanks alone so far, and the one split on blanks
+    // begins here. After blanks: the one split on blanks begins here. In a
+    // field: it began at fieldStart_.
+    const bool onlyBlanks = state_ == State::LineStart || state_ == State::Copying;
+    const char* const blankFieldBegin = state_ == State::InField ? fieldStart_ : at;
+    look_.startSplitting(lineStart_, onlyBlanks ? at : nullptr, blankFieldBegin);
 }
 
 bool LineSplitter::showsDecimalComma(const char* end, LineSink& sink) {
@@ -469,6 +472,8 @@ const char* LineSplitter::copyRun(const char* p, const char* end, const char* lf
 }
 
 const char* LineSplitter::headerRun(const char* p, const char* end, LineSink& sink) {
+    // Looked at from its start (p), as a line of fields is.
+    if (lookLine_ && !lookSplitting_) startLook(p);
     const char* q = p;
     for (; q != end && *q != '\n'; ++q) {
         takeHeaderByte(*q);
@@ -663,6 +668,7 @@ void LineSplitter::takeCarriageReturn(const char* at) {
             }
         }
         line_.beginField();
+        fieldStart_ = at;
         state_ = state_ == State::AfterComma ? State::CsvInField : State::InField;
     }
     line_.appendCopy("\r");

@@ -154,53 +154,46 @@ public:
 // lies whole in the bytes fed; only those that hold a comma are read, once the
 // line has ended and only if the line's separators make them count.
 //
-// A line without a comma shows nothing, and most lines have none: as a speed
-// device, until the first comma the look only notes where the other bytes
-// stood, and splits from those notes when a comma comes. Its plain twin
-// (Start::splitAtOnce) splits from the line's first byte.
+// The splitter starts the look's splits at the line's first comma, semicolon
+// or quote, from what its own reading knows of the bytes before (see
+// LineSplitter::startLook); until then the look only hears of tabs.
 class DecimalCommaLook {
 public:
-    enum class Start { noteUntilComma, splitAtOnce };
-    explicit DecimalCommaLook(Start start = Start::noteUntilComma) : noteUntilComma_(start == Start::noteUntilComma) {}
-
-    void startLine(const char* begin) {
-        begin_ = begin;
-        noted_ = 0;
+    void startLine() {
+        sawTab_ = false;
         splitting_ = false;
-        if (!noteUntilComma_) startSplitting();
     }
-    // A blank, tab, comma, semicolon or quote at `at`.
+    void sawTab() { sawTab_ = true; }
+    // The splits begin with a field split on semicolons that starts at
+    // `lineBegin` and holds blanks alone up to `blanksEnd` (null where a
+    // byte of it that is not a blank came before), and a field split on
+    // blanks that starts at `blankFieldBegin`.
+    void startSplitting(const char* lineBegin, const char* blanksEnd, const char* blankFieldBegin) {
+        splitting_ = true;
+        bySemicolons_.resume(lineBegin, blanksEnd);
+        byBlanks_.resume(blankFieldBegin, blankFieldBegin);
+    }
+    // A blank, tab, comma, semicolon or quote at `at`, once splitting.
     void take(char c, const char* at) {
-        if (!splitting_ && c != ',' && noted_ < maxNoted) {
-            notes_[noted_++] = {at, c};
-            return;
-        }
-        split(c, at);
-    }
-    // At the line's end (its LF, or the end of the input): whether it shows.
-    [[nodiscard]] bool shown(const char* end);
-
-private:
-    struct Note {
-        const char* at;
-        char c;
-    };
-    static constexpr std::size_t maxNoted = 64;
-    // Splits from the noted bytes on, then takes c.
-    void split(char c, const char* at);
-    void startSplitting();
-    void splitNow(char c, const char* at) {
         if (c == '\t') sawTab_ = true;
         bySemicolons_.take(c, at);
         byBlanks_.take(c, at);
     }
+    // At the line's end (its LF, or the end of the input): whether it shows.
+    // A line with neither comma, semicolon nor quote shows nothing.
+    [[nodiscard]] bool shown(const char* end) { return splitting_ && shownBySplits(end); }
+
+private:
+    [[nodiscard]] bool shownBySplits(const char* end);
 
     // A line split on semicolons, or on each blank and tab, as the look
     // splits it.
     class Split {
     public:
         explicit Split(bool semicolons) : semicolons_(semicolons) {}
-        void start(const char* begin);
+        // The first field, begun at `fieldBegin`, with blanks alone up to
+        // `blanksEnd`.
+        void resume(const char* fieldBegin, const char* blanksEnd);
         void take(char c, const char* at);
         void end(const char* at) { closeField(at); }
         [[nodiscard]] std::size_t fields() const { return fields_; }
@@ -223,12 +216,8 @@ private:
 
     Split bySemicolons_{true};
     Split byBlanks_{false};
-    bool sawTab_ = false;
-    const char* begin_ = nullptr;
-    bool noteUntilComma_;
     bool splitting_ = false;
-    std::size_t noted_ = 0;
-    std::array<Note, maxNoted> notes_{};
+    bool sawTab_ = false;
 };
 
 // What the splitter finds in a header line as it copies it, reading it as the
@@ -245,6 +234,13 @@ struct HeaderShape {
 // Feed bytes with feed(); finish() completes a last line that has no LF.
 class LineSplitter {
 public:
+    // When the decimal-comma look starts splitting a line: at its first
+    // comma, semicolon or quote, as a speed device (a line without any, most
+    // lines, costs the look nothing but its tabs), or, its plain twin, at the
+    // line's first byte.
+    enum class LookStart { atFirstMark, atLineStart };
+    explicit LineSplitter(LookStart lookStart = LookStart::atFirstMark) : lookAtLineStart_(lookStart == LookStart::atLineStart) {}
+
     // The next line is copied through whatever it holds: a header. Its shape
     // (header()) is read from its first `shapeLimit` bytes.
     void copyNextLine(std::size_t shapeLimit = HeaderShape::wholeLine);
@@ -302,6 +298,16 @@ private:
     void endCopy(LineSink& sink);
     // A line begins at `at`, in the bytes fed: it can be looked at.
     void lineStartsAt(const char* at);
+    // The look is told of a comma, semicolon or quote at `at`; at the line's
+    // first, its splits start (startLook).
+    void lookAt(char c, const char* at) {
+        if (!lookSplitting_) startLook(at);
+        look_.take(c, at);
+    }
+    // Before `at` the line held blanks and bytes of fields only, split on
+    // blanks: the state tells whether any came and where the field in hand
+    // began.
+    void startLook(const char* at);
     // At the end of a line looked at (`end`: its LF, or the end of the input),
     // whether it shows a decimal comma: if so, from it on commas are marks.
     [[nodiscard]] bool showsDecimalComma(const char* end, LineSink& sink);
@@ -351,7 +357,10 @@ private:
     // one, which began at lineStart_ in the bytes fed, is looked at.
     bool watching_ = false;
     bool lookLine_ = false;
+    bool lookSplitting_ = false;  // the look is told of blanks too
+    bool lookAtLineStart_ = false;
     const char* lineStart_ = nullptr;
+    const char* fieldStart_ = nullptr;  // where the field in hand began, split on blanks
     DecimalCommaLook look_;
 
     // The header being copied: its shape so far, from its first
