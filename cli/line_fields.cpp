@@ -116,6 +116,9 @@ constexpr std::array<bool, 256> lookBytes = [] {
 void DecimalCommaLook::Split::resume(const char* fieldBegin, const char* blanksEnd) {
     fields_ = 0;
     withComma_.clear();
+    anyComma_ = false;
+    anyMark_ = false;
+    allMarks_ = true;
     startField(fieldBegin);
     blanksEnd_ = blanksEnd;
 }
@@ -129,7 +132,38 @@ void DecimalCommaLook::Split::startField(const char* begin) {
 
 void DecimalCommaLook::Split::closeField(const char* at) {
     ++fields_;
-    if (comma_) withComma_.emplace_back(fieldBegin_, static_cast<std::size_t>(at - fieldBegin_));
+    if (!comma_) return;
+    anyComma_ = true;
+    const std::string_view field(fieldBegin_, static_cast<std::size_t>(at - fieldBegin_));
+    if (withComma_.size() < heldFields) {
+        withComma_.push_back(field);
+    } else {
+        readField(field);
+    }
+}
+
+void DecimalCommaLook::Split::readField(std::string_view field) {
+    // Split on semicolons one mark shows; split on blanks one field that is
+    // not a mark shows nothing: past those the rest need not be read.
+    if (semicolons_ ? anyMark_ : !allMarks_) return;
+    const bool mark = isDecimalCommaField(field);
+    anyMark_ = anyMark_ || mark;
+    allMarks_ = allMarks_ && mark;
+}
+
+void DecimalCommaLook::Split::readHeld() {
+    for (const std::string_view field : withComma_) readField(field);
+    withComma_.clear();
+}
+
+bool DecimalCommaLook::Split::anyMark() {
+    readHeld();
+    return anyMark_;
+}
+
+bool DecimalCommaLook::Split::allMarks() {
+    readHeld();
+    return anyComma_ && allMarks_;
 }
 
 void DecimalCommaLook::Split::take(char c, const char* at) {
@@ -180,13 +214,9 @@ bool DecimalCommaLook::shownBySplits(const char* end) {
     bySemicolons_.end(end);
     byBlanks_.end(end);
     // Separated by semicolons: a field that is a number or angle with a comma.
-    if (bySemicolons_.fields() > 1) {
-        const auto& fields = bySemicolons_.withComma();
-        return std::any_of(fields.begin(), fields.end(), isDecimalCommaField);
-    }
+    if (bySemicolons_.fields() > 1) return bySemicolons_.anyMark();
     // With a tab: commas, and each inside such a number or angle.
-    const auto& fields = byBlanks_.withComma();
-    return sawTab_ && !fields.empty() && std::all_of(fields.begin(), fields.end(), isDecimalCommaField);
+    return sawTab_ && byBlanks_.allMarks();
 }
 
 const char* plainFieldRunEnd(const char* p, const char* end) {

@@ -197,13 +197,22 @@ private:
         void take(char c, const char* at);
         void end(const char* at) { closeField(at); }
         [[nodiscard]] std::size_t fields() const { return fields_; }
-        // The spans of the fields that hold a comma.
-        [[nodiscard]] const std::vector<std::string_view>& withComma() const { return withComma_; }
+        // Whether a field that holds a comma is a number or angle written
+        // with a comma; whether there is such a field and every one is.
+        [[nodiscard]] bool anyMark();
+        [[nodiscard]] bool allMarks();
 
     private:
+        // The fields that hold a comma are read only where the line's end
+        // shows they count: up to heldFields of them are held till then, and
+        // any more (a line no point's file has) read as they end, so that
+        // memory stays flat.
+        static constexpr std::size_t heldFields = 64;
         enum class At { FieldStart, Quoted, AfterQuote, Rest };
         void closeField(const char* at);
         void startField(const char* begin);
+        void readField(std::string_view field);
+        void readHeld();
         bool semicolons_;
         At at_ = At::FieldStart;
         const char* fieldBegin_ = nullptr;
@@ -211,7 +220,10 @@ private:
         const char* quote_ = nullptr;      // AfterQuote: where the quote stands
         bool comma_ = false;
         std::size_t fields_ = 0;
-        std::vector<std::string_view> withComma_;
+        std::vector<std::string_view> withComma_;  // held, not read yet
+        bool anyComma_ = false;
+        bool anyMark_ = false;
+        bool allMarks_ = true;
     };
 
     Split bySemicolons_{true};

@@ -247,6 +247,16 @@ TEST(LineSplitter, LooksForADecimalCommaInTheSamePass) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(watched(c.input, c.input.back().back() != '\n'), c.lines);
     }
+    // More fields with commas than the look holds till the line's end.
+    std::string manyNames;
+    std::string manyMarks;
+    for (int i = 0; i < 100; ++i) {
+        manyNames += "x,y;";
+        manyMarks += "1,5\t";
+    }
+    EXPECT_EQ(watched({manyNames + "1,5\n"}).front(), "shown");
+    EXPECT_EQ(watched({manyMarks + "2,5\n"}).front(), "shown");
+    EXPECT_NE(watched({manyMarks + "a,b\n"}).front(), "shown");
     // Only a line whole in the bytes of one feed is looked at.
     EXPECT_EQ(watched({"P;1,", "5\n", "2;3,5\n"}), (std::vector<std::string>{"3:P|1|5@;", "shown", "2:2|3,5@;"}));
 }
