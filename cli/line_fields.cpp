@@ -316,7 +316,9 @@ void LineSplitter::feed(std::string_view bytes, LineSink& sink, bool last) {
                 }
                 takeBlank(c, p);
             } else if (c == '\n') {
-                if (lookLine_ && readAgainWithDecimalComma(p, sink)) {
+                // A line the look never split (no comma, semicolon nor
+                // quote) shows nothing.
+                if (lookSplitting_ && readAgainWithDecimalComma(p, sink)) {
                     p = lineStart_;
                     continue;
                 }
@@ -387,7 +389,9 @@ void LineSplitter::startLook(const char* at) {
 }
 
 bool LineSplitter::showsDecimalComma(const char* end, LineSink& sink) {
+    // Looked at once: should the line be read again, it is not looked at.
     lookLine_ = false;
+    lookSplitting_ = false;
     if (!look_.shown(end)) return false;
     sink.decimalCommaShown();
     decimalComma_ = true;
@@ -516,7 +520,7 @@ void LineSplitter::takeHeaderByte(char c) {
     if (!headerBegun_ && !isBlank(c)) {
         headerBegun_ = true;
         // A header written as a comment shows nothing, as a comment does.
-        if (c == '#') lookLine_ = false;
+        if (c == '#') lookLine_ = lookSplitting_ = false;
     }
     if (headerBytes_ >= headerShapeLimit_) return;
     const std::size_t at = headerBytes_++;
@@ -558,6 +562,7 @@ const char* LineSplitter::skipRun(const char* p, const char* end, LineSink& sink
 void LineSplitter::startComment(LineSink& sink) {
     // A comment shows nothing: its text is the surveyor's, not the data's.
     lookLine_ = false;
+    lookSplitting_ = false;
     if (indentationOverlong_) {
         state_ = State::Skipping;
         return;
