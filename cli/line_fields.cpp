@@ -282,6 +282,7 @@ void LineSplitter::feed(std::string_view bytes, LineSink& sink, bool last) {
         lineStartsAt(p);
     } else {
         lookLine_ = false;
+        lookSplitting_ = false;
     }
     // A CR that ended the previous bytes: dropped before an LF, a byte of
     // the line otherwise.

@@ -213,7 +213,11 @@ std::vector<std::string> watched(const std::vector<std::string>& lines, bool las
     Recorder recorder;
     LineSplitter splitter;
     splitter.watchDecimalComma(true);
-    for (std::size_t i = 0; i < lines.size(); ++i) splitter.feed(lines[i], recorder, last && i + 1 == lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Each a copy that is gone before the next is fed.
+        const std::string bytes = lines[i];
+        splitter.feed(bytes, recorder, last && i + 1 == lines.size());
+    }
     if (!last) splitter.finish(recorder);
     return recorder.lines;
 }
@@ -257,8 +261,10 @@ TEST(LineSplitter, LooksForADecimalCommaInTheSamePass) {
     EXPECT_EQ(watched({manyNames + "1,5\n"}).front(), "shown");
     EXPECT_EQ(watched({manyMarks + "2,5\n"}).front(), "shown");
     EXPECT_NE(watched({manyMarks + "a,b\n"}).front(), "shown");
-    // Only a line whole in the bytes of one feed is looked at.
+    // Only a line whole in the bytes of one feed is looked at, however far
+    // the look had gone in its first bytes.
     EXPECT_EQ(watched({"P;1,", "5\n", "2;3,5\n"}), (std::vector<std::string>{"3:P|1|5@;", "shown", "2:2|3,5@;"}));
+    EXPECT_EQ(watched({"x \"a;", "1,5;b\"\n"}), (std::vector<std::string>{"2:x|<a;1,5;b>"}));
 }
 
 TEST(LineSplitter, ReadsAHeadersShapeAsItCopiesIt) {
