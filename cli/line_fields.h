@@ -1,7 +1,9 @@
 // Splits a stream of bytes into lines and each line into fields as they come,
-// so that memory stays flat however long a line is. Each byte is read once:
-// what else the batch tool needs of a line (whether it shows a decimal comma,
-// a header's separator and first name) is gathered in the same pass.
+// so that memory stays flat however long a line is. A line is read in one
+// pass, and what else the batch tool needs of it (whether it shows a decimal
+// comma, a header's separator and first name) is gathered in that pass; the
+// look then reads only those fields that hold a comma, and the line of each
+// input that first shows a decimal comma is split again with it as the mark.
 //
 // Fields are separated by runs of blanks and tabs; in a line with a comma or
 // a semicolon (outside quotes) by those alone, and blanks inside a field then
@@ -251,7 +253,8 @@ public:
     // lines, costs the look nothing but its tabs), or, its plain twin, at the
     // line's first byte.
     enum class LookStart { atFirstMark, atLineStart };
-    explicit LineSplitter(LookStart lookStart = LookStart::atFirstMark) : lookAtLineStart_(lookStart == LookStart::atLineStart) {}
+    explicit LineSplitter(LookStart lookStart = LookStart::atFirstMark)
+        : lookAtLineStart_(lookStart == LookStart::atLineStart) {}
 
     // The next line is copied through whatever it holds: a header. Its shape
     // (header()) is read from its first `shapeLimit` bytes.

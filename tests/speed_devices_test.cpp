@@ -186,7 +186,8 @@ TEST(SpeedDevice, DecimalCommaLookFromTheFirstMarkIsTheLookFromTheLineStart) {
     // Lines of the bytes the look splits on and of numbers' bytes, so that
     // many show; each input stops being looked at once one does.
     std::mt19937_64 random(7);
-    const std::string bytes[] = {" ", "\t", ",", ";", "\"", "1", "5", "24", "1,5", "a", "#", "\r", "'", ":", "\xc2\xb0"};
+    const std::string bytes[] = {" ", "\t", ",", ";",  "\"", "1",  "5",         "24",
+                                 "1,5", "a", "#", "\r", "'",  ":", "\xc2\xb0"};
     int shown = 0;
     for (int i = 0; i < 20'000; ++i) {
         std::vector<std::string> lines(1 + random() % 3);
