@@ -80,7 +80,9 @@ void Batch::take(std::string_view bytes) {
             return;
         }
         if (held_.size() + lf + 1 > holdLimit()) {
-            hold(bytes.substr(0, lf));
+            // With its LF the line is longer than may be held, even where
+            // the held bytes alone reach the limit.
+            passOn(bytes.substr(0, lf));
             take(bytes.substr(lf));
             return;
         }
@@ -105,9 +107,13 @@ void Batch::hold(std::string_view bytes) {
         held_.append(bytes);
         return;
     }
+    passOn(bytes);
+}
+
+void Batch::passOn(std::string_view bytes) {
     if (!wholeLines_) {
-        // Read as it streams, as every line of an input without a decimal
-        // comma is.
+        // Split as it streams, in more than one feed: not looked at for a
+        // decimal comma.
         splitter_.feed(held_, *this);
         splitter_.feed(bytes, *this);
     }

@@ -82,6 +82,9 @@ private:
     // Bytes of a line that does not end in them: held, or where the line is
     // too long to hold, passed on (or, with lines whole, dropped).
     void hold(std::string_view bytes);
+    // A line too long to hold: what is held of it and `bytes`, passed on as
+    // it streams (or, with lines whole, dropped).
+    void passOn(std::string_view bytes);
     // Complete lines, each with its LF.
     void lines(std::string_view body);
     // One line, with its LF or, at the end of an input, without.
