@@ -5,9 +5,10 @@
 // for a blank one, the line itself for a comment, the columns' names for a
 // header, "*" for a refused one (and its reason on the message stream).
 //
-// Each line is read once, by the splitter, which hands on its fields (or its
-// copy) and, in the same pass, whether it shows a decimal comma and a
-// header's shape. Where lines must be had whole (--columns, --append,
+// Each line is read in one pass, by the splitter, which hands on its fields
+// (or its copy) and, from the same pass, whether it shows a decimal comma and
+// a header's shape (the line that first shows a decimal comma is split again
+// with the comma as its mark). Where lines must be had whole (--columns, --append,
 // --decimal-comma, --zone field, or an input that has shown a decimal comma),
 // each is held until its end, up to maxLineLength bytes: a longer one is
 // refused. While an input may still show a decimal comma, each line is held
