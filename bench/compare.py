@@ -13,6 +13,8 @@ turns, and the median of several runs counts.
   GeographicLib's GeodSolve, wall time, and tirasol-cli's peak memory, also on
   one very long line;
 - the output, byte for byte the same as the recorded checksums;
+- a Spanish-locale export (semicolons, quoted names holding commas) against the
+  same points separated by commas, both with --id, turn by turn;
 - the batch tool in WebAssembly under node (build/web/tirasol-cli.mjs, make
   web) against this machine's, whole process on the same points;
 - what --exact costs beside the plain command (a target), and what --explain,
@@ -88,6 +90,28 @@ def generate(folder, count, with_long_line=True):
         files["distance-geodsolve.txt"].write(f"{lat_dec:.9f} {lon_dec:.9f} {lat2_dec:.9f} {lon2_dec:.9f}\n")
     for f in files.values():
         f.close()
+    open(stamp, "w").close()
+
+
+NAMED_LINES = 400_000
+TOWNS = ("Durango", "Mazatlán", "Culiacán", "Hermosillo", "Chihuahua", "Zacatecas", "Tepic", "La Paz")
+
+
+def generate_named(folder, lines=NAMED_LINES):
+    """Named points of zone 13, as a spreadsheet in a Spanish locale saves them
+    (semicolons; quoted names that hold a comma), and the same lines separated
+    by commas."""
+    stamp = os.path.join(folder, f"named-{lines}.done")
+    if os.path.exists(stamp):
+        return
+    rng = random.Random(27)
+    with open(os.path.join(folder, "named-semicolon.txt"), "w") as semicolons, \
+            open(os.path.join(folder, "named-comma.txt"), "w") as commas:
+        for i in range(lines):
+            (ld, lm, ls), (od, om, os_) = dms(rng.uniform(14, 33)), dms(rng.uniform(102, 108))
+            fields = [f'"Vértice {i + 1}, {rng.choice(TOWNS)}"', ld, lm, ls, f"-{od}", om, os_]
+            semicolons.write(";".join(map(str, fields)) + "\n")
+            commas.write(",".join(map(str, fields)) + "\n")
     open(stamp, "w").close()
 
 
@@ -172,6 +196,24 @@ def whole_process(report, cli, data, repeats):
     peak = max(peak, long_line_memory)
     report.add("peak memory of tirasol-cli (every run, and one 100 MB line)", f"{peak / 1024:.1f} MiB", "<= 5 MiB",
                peak <= 5 * 1024)
+
+
+def separators(report, cli, data, repeats):
+    """The same named points separated by semicolons and by commas, both with
+    --id: each line is read once whatever separates it, so the semicolons may
+    cost little more. The two runs alternate and the median of the pairs'
+    ratios counts."""
+    command = [cli, "geo2utm", "--zone", "13", "--id"]
+    ratios, semicolon_times, comma_times = [], [], []
+    for _ in range(2 * repeats + 1):
+        semicolon = run_once(command, os.path.join(data, "named-semicolon.txt"))[0]
+        comma = run_once(command, os.path.join(data, "named-comma.txt"))[0]
+        semicolon_times.append(semicolon)
+        comma_times.append(comma)
+        ratios.append(semicolon / comma)
+    ratio = statistics.median(ratios)
+    report.add(f"semicolons {statistics.median(semicolon_times):.2f} s, commas {statistics.median(comma_times):.2f} s "
+               f"({NAMED_LINES} named lines)", f"{ratio:.3f} x", "<= 1.15 x", ratio <= 1.15)
 
 
 def node_throughput(report, cli, node_cli, data, repeats):
@@ -401,11 +443,13 @@ def main():
         parser.error("--build is required")
     cli = os.path.join(args.build, "tirasol-cli")
     generate(args.data, args.points)
+    generate_named(args.data)
     print(f"{args.points} points; medians of {args.repeats} runs (process), {args.startup_runs} starts")
     report = Report()
     per_point(report, os.path.join(args.build, "bench", "core_bench"), args.repeats)
     whole_process(report, cli, args.data, args.repeats)
     same_output(report, cli, args.data, args.points)
+    separators(report, cli, args.data, args.repeats)
     if args.web:
         node_throughput(report, cli, ["node", args.web], args.data, args.repeats)
     if args.page_bench:

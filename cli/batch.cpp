@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "cli/angle_text.h"
-#include "cli/strict_number.h"
-
 namespace tirasol::cli {
 namespace {
 
@@ -13,120 +10,6 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // How many lines outside their zone are named one by one.
 constexpr long long namedOutside = 10;
-
-// A field without the blanks around it, nor the CR of a line's end.
-[[nodiscard]] std::string_view trimmed(std::string_view field) {
-    field = trimBlanks(field);
-    while (!field.empty() && (field.back() == '\r' || isBlank(field.back()))) field.remove_suffix(1);
-    return field;
-}
-
-// A number whose decimal mark is a comma between digits (15,25 or -1,5e3).
-[[nodiscard]] bool isDecimalCommaNumber(std::string_view field) {
-    field = trimmed(field);
-    const std::size_t comma = field.find(',');
-    return comma != std::string_view::npos && comma > 0 && comma + 1 < field.size() && isDigit(field[comma - 1]) &&
-           isDigit(field[comma + 1]) && decimalCommaNumber(field).has_value();
-}
-
-// A field of a line with a decimal comma: a number, or an angle written with
-// its units, whose mark is a comma (15,25 or 24°30'15,25").
-[[nodiscard]] bool isDecimalCommaField(std::string_view field) {
-    if (isDecimalCommaNumber(field)) return true;
-    field = trimmed(field);
-    std::string why;
-    return field.find(',') != std::string_view::npos && looksLikeAngleText(field) &&
-           readAngleText(field, ',', why).has_value();
-}
-
-// The fields of a line split on `separators`, quotes kept: only for a look
-// at the line, not for its reading. As the splitter reads them, a quote
-// opens a quoted field only at the field's start, and a quote inside an
-// unquoted field (24°30'15") is a byte of it.
-template <typename Take>
-void eachField(std::string_view line, std::string_view separators, Take take) {
-    const auto isSeparator = [&](char c) { return separators.find(c) != std::string_view::npos; };
-    std::size_t begin = 0;
-    while (begin <= line.size()) {
-        std::size_t i = begin;
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t') && !isSeparator(line[i])) ++i;
-        if (i < line.size() && line[i] == '"') {
-            // To the closing quote ("" inside stands for one).
-            for (++i; i < line.size(); ++i) {
-                if (line[i] != '"') continue;
-                if (i + 1 < line.size() && line[i + 1] == '"') {
-                    ++i;
-                } else {
-                    break;
-                }
-            }
-        }
-        while (i < line.size() && !isSeparator(line[i])) ++i;
-        take(line.substr(begin, i - begin));
-        begin = i + 1;
-    }
-}
-
-// Whether a semicolon outside quotes separates the line's fields.
-[[nodiscard]] bool hasSemicolon(std::string_view line) {
-    std::size_t fields = 0;
-    eachField(line, ";", [&](std::string_view) { ++fields; });
-    return fields > 1;
-}
-
-// Whether a line shows the decimal comma: a line separated by semicolons
-// with a number or angle written with a comma in a field, or a line separated by tabs
-// whose commas are all in such numbers'.
-[[nodiscard]] bool showsDecimalComma(std::string_view line) {
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    // A comment shows nothing: its text is the surveyor's, not the data's.
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first != std::string_view::npos && line[first] == '#') return false;
-    bool shown = false;
-    if (hasSemicolon(line)) {
-        eachField(line, ";", [&](std::string_view field) { shown = shown || isDecimalCommaField(field); });
-        return shown;
-    }
-    bool allMarks = true;
-    eachField(line, " \t", [&](std::string_view field) {
-        if (field.find(',') == std::string_view::npos) return;
-        const bool mark = isDecimalCommaField(field);
-        shown = shown || mark;
-        allMarks = allMarks && mark;
-    });
-    return shown && allMarks && line.find('\t') != std::string_view::npos;
-}
-
-// The first line of `body` (whole lines) that shows the decimal comma, or
-// npos. Only a piece with a comma and a semicolon or a tab can hold one.
-[[nodiscard]] std::size_t decimalCommaLine(std::string_view body) {
-    if (body.find(',') == std::string_view::npos) return std::string_view::npos;
-    if (body.find_first_of(";\t") == std::string_view::npos) return std::string_view::npos;
-    for (std::size_t begin = 0; begin < body.size();) {
-        const std::size_t end = std::min(body.find('\n', begin), body.size() - 1) + 1;
-        const std::string_view line = body.substr(begin, end - begin);
-        if (line.find(',') != std::string_view::npos && line.find_first_of(";\t") != std::string_view::npos &&
-            showsDecimalComma(line)) {
-            return begin;
-        }
-        begin = end;
-    }
-    return std::string_view::npos;
-}
-
-// The separator of a header line, as its fields would be split.
-[[nodiscard]] char headerSeparator(std::string_view header) {
-    bool quoted = false;
-    char found = ' ';
-    for (const char c : header) {
-        if (c == '"') quoted = !quoted;
-        if (quoted) continue;
-        if (c == ';') return ';';
-        if (c == ',') found = ',';
-        if (c == '\t' && found == ' ') found = '\t';
-    }
-    return found;
-}
 
 }  // namespace
 
@@ -146,9 +29,10 @@ void Batch::beginInput(std::string_view name) {
     watching_ = !options_.decimalComma;
     splitter_ = LineSplitter();
     splitter_.setDecimalComma(options_.decimalComma);
+    splitter_.watchDecimalComma(watching_);
     converter_.setDecimalComma(options_.decimalComma);
     expectingHeader_ = options_.header;
-    if (options_.header) splitter_.copyNextLine();
+    if (options_.header) splitter_.copyNextLine(maxLineLength);
 }
 
 void Batch::feed(std::string_view bytes) {
@@ -179,10 +63,8 @@ void Batch::feed(std::string_view bytes) {
 }
 
 void Batch::take(std::string_view bytes) {
-    if (!wholeLines_ && !watching_) {
-        splitter_.feed(bytes, *this);
-        return;
-    }
+    // Lines are held whole up to holdLimit(): had whole where options ask,
+    // whole in one feed for the splitter's look otherwise.
     if (passingLongLine_) {
         const std::size_t lf = bytes.find('\n');
         const std::string_view part = bytes.substr(0, lf == std::string_view::npos ? bytes.size() : lf + 1);
@@ -199,7 +81,9 @@ void Batch::take(std::string_view bytes) {
             return;
         }
         if (held_.size() + lf + 1 > holdLimit()) {
-            hold(bytes.substr(0, lf));
+            // With its LF the line is longer than may be held, even where
+            // the held bytes alone reach the limit.
+            passOn(bytes.substr(0, lf));
             take(bytes.substr(lf));
             return;
         }
@@ -224,9 +108,13 @@ void Batch::hold(std::string_view bytes) {
         held_.append(bytes);
         return;
     }
+    passOn(bytes);
+}
+
+void Batch::passOn(std::string_view bytes) {
     if (!wholeLines_) {
-        // Read as it streams, as every line of an input without a decimal
-        // comma is.
+        // Split as it streams, in more than one feed: not looked at for a
+        // decimal comma.
         splitter_.feed(held_, *this);
         splitter_.feed(bytes, *this);
     }
@@ -235,22 +123,17 @@ void Batch::hold(std::string_view bytes) {
 }
 
 void Batch::lines(std::string_view body) {
-    const std::size_t at = watching_ ? decimalCommaLine(body) : std::string_view::npos;
-    const auto each = [this](std::string_view part) {
-        if (!wholeLines_) {
-            splitter_.feed(part, *this);
-            return;
-        }
-        while (!part.empty()) {
-            const std::size_t end = std::min(part.find('\n'), part.size() - 1) + 1;
-            line(part.substr(0, end));
-            part.remove_prefix(end);
-        }
-    };
-    each(body.substr(0, std::min(at, body.size())));
-    if (at == std::string_view::npos) return;
-    startDecimalComma();
-    each(body.substr(at));
+    if (!wholeLines_) {
+        // Should a line show a decimal comma, the splitter reads it and the
+        // rest with the comma as the mark, as whole lines would be read.
+        splitter_.feed(body, *this);
+        return;
+    }
+    while (!body.empty()) {
+        const std::size_t end = std::min(body.find('\n'), body.size() - 1) + 1;
+        line(body.substr(0, end));
+        body.remove_prefix(end);
+    }
 }
 
 void Batch::line(std::string_view text) {
@@ -259,8 +142,7 @@ void Batch::line(std::string_view text) {
     lineHadCarriageReturn_ = !content.empty() && content.back() == '\r';
     if (lineHadCarriageReturn_) content.remove_suffix(1);
     line_ = content;
-    splitter_.feed(text, *this);
-    if (text.empty() || text.back() != '\n') splitter_.finish(*this);
+    splitter_.feed(text, *this, text.empty() || text.back() != '\n');
 }
 
 void Batch::longLineEnded() {
@@ -273,16 +155,16 @@ void Batch::longLineEnded() {
     if (expectingHeader_) {
         // It was to be the header: the columns' names stand in its place.
         header_.clear();
-        writeHeader();
+        writeHeader(HeaderShape());
         splitter_ = LineSplitter();
         splitter_.setDecimalComma(!watching_);
+        splitter_.watchDecimalComma(watching_);
     }
 }
 
-void Batch::startDecimalComma() {
+void Batch::decimalCommaShown() {
     wholeLines_ = true;
     watching_ = false;
-    splitter_.setDecimalComma(true);
     converter_.setDecimalComma(true);
 }
 
@@ -312,12 +194,12 @@ void Batch::endInput(bool complete) {
         // A last line without its LF.
         const std::string last = std::move(held_);
         held_.clear();
-        if (watching_ && showsDecimalComma(last)) startDecimalComma();
         if (wholeLines_) {
             line(last);
-            return;
+        } else {
+            splitter_.feed(last, *this, true);
         }
-        splitter_.feed(last, *this);
+        return;
     }
     splitter_.finish(*this);
 }
@@ -389,17 +271,17 @@ void Batch::copiedEnd() {
     if (out_.failed()) return;
     ++lineNumber_;
     if (expectingHeader_) {
-        writeHeader();
+        writeHeader(splitter_.header());
         return;
     }
     endOutputLine(out_.text());
     out_.lineEnded();
 }
 
-void Batch::writeHeader() {
+void Batch::writeHeader(const HeaderShape& shape) {
     expectingHeader_ = false;
     std::string& text = out_.text();
-    const char separator = headerSeparator(header_);
+    const char separator = shape.separator;
     bool first = true;
     const auto add = [&](std::string_view name) {
         if (!first) text += separator;
@@ -417,13 +299,7 @@ void Batch::writeHeader() {
         first = false;
     } else if (options_.id) {
         // The name of the identifiers' column, as the header gives it.
-        std::size_t end = 0;
-        bool quoted = false;
-        for (; end < header_.size(); ++end) {
-            if (header_[end] == '"') quoted = !quoted;
-            if (!quoted && (header_[end] == separator || (separator == ' ' && header_[end] == '\t'))) break;
-        }
-        text += std::string_view(header_).substr(0, end);
+        text += std::string_view(header_).substr(0, shape.firstNameLength);
         first = false;
     }
     for (const std::string& name : converter_.columnNames()) add(name);

@@ -5,14 +5,17 @@
 // for a blank one, the line itself for a comment, the columns' names for a
 // header, "*" for a refused one (and its reason on the message stream).
 //
-// Lines are split as they stream in, however long. Where lines must be had
-// whole (--columns, --append, --decimal-comma, --zone field, or an input that
-// has shown a decimal comma), each is held until its end, up to
-// maxLineLength bytes: a longer one is refused. While an input may still show
-// a decimal comma, the lines of a piece that holds a comma and a semicolon or
-// tab are looked at whole for it; a line longer than watchedLineLength is
-// then read as it streams (no point's line is that long, and a plain file
-// keeps its small memory).
+// Each line is read in one pass, by the splitter, which hands on its fields
+// (or its copy) and, from the same pass, whether it shows a decimal comma and
+// a header's shape (the line that first shows a decimal comma is split again
+// with the comma as its mark). Where lines must be had whole (--columns, --append,
+// --decimal-comma, --zone field, or an input that has shown a decimal comma),
+// each is held until its end, up to maxLineLength bytes: a longer one is
+// refused. While an input may still show a decimal comma, each line is held
+// until its end too, so that the splitter has it whole in one feed to look
+// at; a line longer than watchedLineLength is then read as it streams, without
+// the look (no point's line is that long, and a plain file keeps its small
+// memory).
 #pragma once
 
 #include <string>
@@ -72,6 +75,7 @@ public:
     void fields(const LineFields& fields) override;
     void copied(std::string_view bytes) override;
     void copiedEnd() override;
+    void decimalCommaShown() override;
 
 private:
     // The input's bytes after its byte-order mark.
@@ -79,6 +83,9 @@ private:
     // Bytes of a line that does not end in them: held, or where the line is
     // too long to hold, passed on (or, with lines whole, dropped).
     void hold(std::string_view bytes);
+    // A line too long to hold: what is held of it and `bytes`, passed on as
+    // it streams (or, with lines whole, dropped).
+    void passOn(std::string_view bytes);
     // Complete lines, each with its LF.
     void lines(std::string_view body);
     // One line, with its LF or, at the end of an input, without.
@@ -95,12 +102,10 @@ private:
     [[nodiscard]] std::size_t holdLimit() const { return wholeLines_ ? maxLineLength : watchedLineLength; }
     // A line too long to be had whole, at its end.
     void longLineEnded();
-    // From this line on, the input's decimal mark is the comma.
-    void startDecimalComma();
     // The end of an output line: as its input line ended, with the options
     // that read a file as it is.
     void endOutputLine(std::string& text) const;
-    void writeHeader();
+    void writeHeader(const HeaderShape& shape);
     void report(const std::string& why);
     void note(long long outsideBefore);
     // The converter's note on what the results lose, for the input just

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstring>
 
+#include "cli/angle_text.h"
+#include "cli/strict_number.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -52,8 +55,6 @@ void LineFields::mergeInto(std::string_view text, bool badlyQuoted) {
 
 namespace {
 
-[[nodiscard]] constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 constexpr std::array<bool, 256> blankBytes = [] {
     std::array<bool, 256> table{};
     table[' '] = table['\t'] = true;
@@ -71,11 +72,152 @@ constexpr std::array<bool, 256> fieldBytes = [] {
     return table;
 }();
 
+// The bytes the decimal-comma look is told of inside quotes and in a header
+// (a quote apart).
+constexpr std::array<bool, 256> lookBytes = [] {
+    std::array<bool, 256> table{};
+    table[' '] = table['\t'] = table[','] = table[';'] = true;
+    return table;
+}();
+
+[[nodiscard]] bool isLookByte(char c) { return lookBytes[static_cast<unsigned char>(c)]; }
+
+// A field without the blanks around it, nor the CR of a line's end.
+[[nodiscard]] std::string_view trimmed(std::string_view field) {
+    field = trimBlanks(field);
+    while (!field.empty() && (field.back() == '\r' || isBlank(field.back()))) field.remove_suffix(1);
+    return field;
+}
+
+// A number whose decimal mark is a comma between digits (15,25 or -1,5e3).
+[[nodiscard]] bool isDecimalCommaNumber(std::string_view field) {
+    field = trimmed(field);
+    const std::size_t comma = field.find(',');
+    return comma != std::string_view::npos && comma > 0 && comma + 1 < field.size() && isDigit(field[comma - 1]) &&
+           isDigit(field[comma + 1]) && decimalCommaNumber(field).has_value();
+}
+
+// A field of a line with a decimal comma: a number, or an angle written with
+// its units, whose mark is a comma (15,25 or 24°30'15,25").
+[[nodiscard]] bool isDecimalCommaField(std::string_view field) {
+    if (isDecimalCommaNumber(field)) return true;
+    field = trimmed(field);
+    std::string why;
+    return field.find(',') != std::string_view::npos && looksLikeAngleText(field) &&
+           readAngleText(field, ',', why).has_value();
+}
+
 // Neither a blank, a separator, a quote nor a line end: a byte of a field.
 // A CR is not, until it is known not to end the line.
 [[nodiscard]] constexpr bool isFieldByte(char c) { return fieldBytes[static_cast<unsigned char>(c)]; }
 
 }  // namespace
+
+void DecimalCommaLook::Split::resume(const char* fieldBegin, const char* blanksEnd) {
+    fields_ = 0;
+    withComma_.clear();
+    anyComma_ = false;
+    anyMark_ = false;
+    allMarks_ = true;
+    startField(fieldBegin);
+    blanksEnd_ = blanksEnd;
+}
+
+void DecimalCommaLook::Split::startField(const char* begin) {
+    at_ = At::FieldStart;
+    fieldBegin_ = begin;
+    blanksEnd_ = begin;
+    comma_ = false;
+}
+
+void DecimalCommaLook::Split::closeField(const char* at) {
+    ++fields_;
+    if (!comma_) return;
+    anyComma_ = true;
+    const std::string_view field(fieldBegin_, static_cast<std::size_t>(at - fieldBegin_));
+    if (withComma_.size() < heldFields) {
+        withComma_.push_back(field);
+    } else {
+        readField(field);
+    }
+}
+
+void DecimalCommaLook::Split::readField(std::string_view field) {
+    // Split on semicolons one mark shows; split on blanks one field that is
+    // not a mark shows nothing: past those the rest need not be read.
+    if (semicolons_ ? anyMark_ : !allMarks_) return;
+    const bool mark = isDecimalCommaField(field);
+    anyMark_ = anyMark_ || mark;
+    allMarks_ = allMarks_ && mark;
+}
+
+void DecimalCommaLook::Split::readHeld() {
+    for (const std::string_view field : withComma_) readField(field);
+    withComma_.clear();
+}
+
+bool DecimalCommaLook::Split::anyMark() {
+    readHeld();
+    return anyMark_;
+}
+
+bool DecimalCommaLook::Split::allMarks() {
+    readHeld();
+    return anyComma_ && allMarks_;
+}
+
+void DecimalCommaLook::Split::take(char c, const char* at) {
+    const bool separator = semicolons_ ? c == ';' : isBlank(c);
+    switch (at_) {
+        case At::FieldStart:
+            // Only blanks so far (none, between blanks and tabs): a quote
+            // opens a quoted field.
+            if (at == blanksEnd_) {
+                if (c == '"') {
+                    at_ = At::Quoted;
+                    return;
+                }
+                if (semicolons_ && isBlank(c)) {
+                    blanksEnd_ = at + 1;
+                    return;
+                }
+            }
+            break;
+        case At::Quoted:
+            if (c == '"') {
+                at_ = At::AfterQuote;
+                quote_ = at;
+            } else if (c == ',') {
+                comma_ = true;
+            }
+            return;
+        case At::AfterQuote:
+            // A second quote right after it stands for one; anything else
+            // follows the closing quote.
+            if (c == '"' && at == quote_ + 1) {
+                at_ = At::Quoted;
+                return;
+            }
+            break;
+        case At::Rest: break;
+    }
+    at_ = At::Rest;
+    if (separator) {
+        closeField(at);
+        startField(at + 1);
+    } else if (c == ',') {
+        comma_ = true;
+    }
+}
+
+bool DecimalCommaLook::shownBySplits(const char* end) {
+    bySemicolons_.end(end);
+    byBlanks_.end(end);
+    // Separated by semicolons: a field that is a number or angle with a comma.
+    if (bySemicolons_.fields() > 1) return bySemicolons_.anyMark();
+    // With a tab: commas, and each inside such a number or angle.
+    return sawTab_ && byBlanks_.allMarks();
+}
 
 const char* plainFieldRunEnd(const char* p, const char* end) {
     while (p != end && isFieldByte(*p)) ++p;
@@ -125,15 +267,23 @@ const char* fieldRunEnd(const char* p, const char* end) {
     // A field starts.
     lineHasBytes_ = true;
     state_ = next;
+    fieldStart_ = p;
     line_.beginField(std::string_view(p, static_cast<std::size_t>(runEnd - p)));
     return runEnd;
 }
 
-void LineSplitter::feed(std::string_view bytes, LineSink& sink) {
+void LineSplitter::feed(std::string_view bytes, LineSink& sink, bool last) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     feedStart_ = p;
     if (state_ == State::CsvBlanks) blanksBegin_ = p;
+    // A line begun in earlier bytes is not looked at: they are gone.
+    if (!lineHasBytes_ && !pendingCarriageReturn_) {
+        lineStartsAt(p);
+    } else {
+        lookLine_ = false;
+        lookSplitting_ = false;
+    }
     // A CR that ended the previous bytes: dropped before an LF, a byte of
     // the line otherwise.
     if (pendingCarriageReturn_ && p != end) {
@@ -147,42 +297,124 @@ void LineSplitter::feed(std::string_view bytes, LineSink& sink) {
             }
         }
     }
-    p = rareStates(p, end, sink);
-    while (p != end) {
-        const char c = *p;
-        if (isFieldByte(c)) {
-            p = takeFieldRun(p, fieldRunEnd(p, end), end, sink);
-            continue;
-        }
-        // Most frequent first. The blanks and the separators are looked up
-        // in tables: a chain of comparisons of one byte would be made a
-        // jump table, whose indirect jump is mispredicted at every line's
-        // end.
-        if (blankBytes[static_cast<unsigned char>(c)]) [[likely]] {
-            takeBlank(c, p);
-        } else if (c == '\n') {
-            endLine(sink);
-        } else if (separatorBytes[static_cast<unsigned char>(c)]) {
-            if (c == ',' && decimalComma_) {
-                // A decimal mark: the comma and the digits after it.
-                p = takeFieldRun(p, fieldRunEnd(p + 1, end), end, sink);
+    for (;;) {
+        p = rareStates(p, end, sink);
+        while (p != end) {
+            const char c = *p;
+            if (isFieldByte(c)) {
+                p = takeFieldRun(p, fieldRunEnd(p, end), end, sink);
                 continue;
             }
-            takeSeparator(c, p);
-        } else if (c == '"') {
-            takeQuote(p);
-            p = rareStates(p + 1, end, sink);
-            continue;
-        } else if (p + 1 == end) {  // a CR
-            pendingCarriageReturn_ = true;
-        } else if (p[1] != '\n') {
-            takeCarriageReturn(p);
+            // Most frequent first. The blanks and the separators are looked
+            // up in tables: a chain of comparisons of one byte would be made
+            // a jump table, whose indirect jump is mispredicted at every
+            // line's end.
+            if (blankBytes[static_cast<unsigned char>(c)]) [[likely]] {
+                if (lookSplitting_) {
+                    look_.take(c, p);
+                } else if (c == '\t' && lookLine_) {
+                    look_.sawTab();
+                }
+                takeBlank(c, p);
+            } else if (c == '\n') {
+                // A line the look never split (no comma, semicolon nor
+                // quote) shows nothing.
+                if (lookSplitting_ && readAgainWithDecimalComma(p, sink)) {
+                    p = lineStart_;
+                    continue;
+                }
+                endLine(sink);
+                lineStartsAt(p + 1);
+            } else if (separatorBytes[static_cast<unsigned char>(c)]) {
+                if (c == ',' && decimalComma_) {
+                    // A decimal mark: the comma and the digits after it.
+                    p = takeFieldRun(p, fieldRunEnd(p + 1, end), end, sink);
+                    continue;
+                }
+                if (lookLine_) lookAt(c, p);
+                takeSeparator(c, p);
+            } else if (c == '"') {
+                if (lookLine_) lookAt(c, p);
+                takeQuote(p);
+                p = rareStates(p + 1, end, sink);
+                continue;
+            } else if (p + 1 == end) {  // a CR
+                pendingCarriageReturn_ = true;
+            } else if (p[1] != '\n') {
+                takeCarriageReturn(p);
+            }
+            ++p;
         }
-        ++p;
+        if (!last || !lastLineReadAgain(end, sink)) break;
+        p = lineStart_;
+    }
+    if (last) {
+        finish(sink);
+        return;
     }
     // The bytes go away after this call; a line that goes on in the next
     // ones keeps its own copy.
     if (lineHasBytes_) keepLine(end);
+}
+
+void LineSplitter::copyNextLine(std::size_t shapeLimit) {
+    state_ = State::Copying;
+    lineHasBytes_ = false;
+    copyingHeader_ = true;
+    header_ = HeaderShape();
+    headerShapeLimit_ = shapeLimit;
+    headerBytes_ = 0;
+    headerQuoted_ = false;
+    headerBegun_ = false;
+    std::fill(std::begin(headerFirst_), std::end(headerFirst_), HeaderShape::wholeLine);
+}
+
+void LineSplitter::lineStartsAt(const char* at) {
+    lineStart_ = at;
+    lookLine_ = watching_;
+    lookSplitting_ = false;
+    if (!lookLine_) return;
+    look_.startLine();
+    if (lookAtLineStart_) startLook(at);
+}
+
+void LineSplitter::startLook(const char* at) {
+    lookSplitting_ = true;
+    // At the line's start, or after blanks alone: the field split on
+    // semicolons holds blanks alone so far, and the one split on blanks
+    // begins here. After blanks: the one split on blanks begins here. In a
+    // field: it began at fieldStart_.
+    const bool onlyBlanks = state_ == State::LineStart || state_ == State::Copying;
+    const char* const blankFieldBegin = state_ == State::InField ? fieldStart_ : at;
+    look_.startSplitting(lineStart_, onlyBlanks ? at : nullptr, blankFieldBegin);
+}
+
+bool LineSplitter::showsDecimalComma(const char* end, LineSink& sink) {
+    // Looked at once: should the line be read again, it is not looked at.
+    lookLine_ = false;
+    lookSplitting_ = false;
+    if (!look_.shown(end)) return false;
+    sink.decimalCommaShown();
+    decimalComma_ = true;
+    watching_ = false;
+    return true;
+}
+
+bool LineSplitter::readAgainWithDecimalComma(const char* end, LineSink& sink) {
+    if (!showsDecimalComma(end, sink)) return false;
+    // What was split of the line with the comma as a separator is dropped.
+    startLine();
+    return true;
+}
+
+bool LineSplitter::lastLineReadAgain(const char* end, LineSink& sink) {
+    if (!lookLine_ || !lineHasBytes_) return false;
+    if (state_ == State::Copying) {
+        // A header without its LF: copied whatever it shows.
+        (void)showsDecimalComma(end, sink);
+        return false;
+    }
+    return readAgainWithDecimalComma(end, sink);
 }
 
 void LineSplitter::finish(LineSink& sink) {
@@ -190,8 +422,7 @@ void LineSplitter::finish(LineSink& sink) {
     if (!lineHasBytes_) {
         startLine();
     } else if (state_ == State::Copying) {
-        sink.copiedEnd();
-        startLine();
+        endCopy(sink);
     } else {
         endLine(sink);
     }
@@ -208,6 +439,7 @@ const char* LineSplitter::rareStates(const char* p, const char* end, LineSink& s
                 // After a quote inside quotes: a second one stands for a
                 // quote, anything else follows the closing quote.
                 if (*p == '"') {
+                    if (lookLine_) look_.take('"', p);
                     line_.appendCopy("\"");
                     state_ = State::InQuotes;
                     ++p;
@@ -215,7 +447,14 @@ const char* LineSplitter::rareStates(const char* p, const char* end, LineSink& s
                     state_ = State::AfterQuote;
                 }
                 break;
-            case State::Copying: p = copyRun(p, end, sink); break;
+            case State::Copying:
+                if (copyingHeader_) {
+                    p = headerRun(p, end, sink);
+                } else {
+                    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+                    p = copyRun(p, end, lf, sink);
+                }
+                break;
             case State::Skipping: p = skipRun(p, end, sink); break;
             default: break;
         }
@@ -226,7 +465,15 @@ const char* LineSplitter::rareStates(const char* p, const char* end, LineSink& s
 // Inside quotes: everything up to the next quote or LF is the field's.
 const char* LineSplitter::quotedRun(const char* p, const char* end) {
     const char* q = p;
-    while (q != end && *q != '"' && *q != '\n') ++q;
+    if (lookLine_) {
+        // The look splits on its own terms: it is told of the separators
+        // inside the splitter's quotes too.
+        for (; q != end && *q != '"' && *q != '\n'; ++q) {
+            if (isLookByte(*q)) look_.take(*q, q);
+        }
+    } else {
+        while (q != end && *q != '"' && *q != '\n') ++q;
+    }
     if (q != p) line_.append(std::string_view(p, static_cast<std::size_t>(q - p)));
     if (q == end) return q;
     if (*q == '\n') {
@@ -235,13 +482,13 @@ const char* LineSplitter::quotedRun(const char* p, const char* end) {
         state_ = State::InField;
         return q;
     }
+    if (lookLine_) look_.take('"', q);
     state_ = State::QuoteInQuotes;
     return q + 1;
 }
 
 // A copied line: its bytes up to the LF, without a CR right before it.
-const char* LineSplitter::copyRun(const char* p, const char* end, LineSink& sink) {
-    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+const char* LineSplitter::copyRun(const char* p, const char* end, const char* lf, LineSink& sink) {
     const char* const stop = lf != nullptr ? lf : end;
     const char* contentEnd = stop;
     if (contentEnd != p && contentEnd[-1] == '\r') {
@@ -253,9 +500,52 @@ const char* LineSplitter::copyRun(const char* p, const char* end, LineSink& sink
     if (contentEnd != p || lf != nullptr) lineHasBytes_ = true;
     if (contentEnd != p) sink.copied(std::string_view(p, static_cast<std::size_t>(contentEnd - p)));
     if (lf == nullptr) return end;
+    if (lookLine_) (void)showsDecimalComma(lf, sink);
+    endCopy(sink);
+    lineStartsAt(lf + 1);
+    return lf + 1;
+}
+
+const char* LineSplitter::headerRun(const char* p, const char* end, LineSink& sink) {
+    // Looked at from its start (p), as a line of fields is.
+    if (lookLine_ && !lookSplitting_) startLook(p);
+    const char* q = p;
+    for (; q != end && *q != '\n'; ++q) {
+        takeHeaderByte(*q);
+        if (lookLine_ && (*q == '"' || isLookByte(*q))) look_.take(*q, q);
+    }
+    return copyRun(p, end, q != end ? q : nullptr, sink);
+}
+
+void LineSplitter::takeHeaderByte(char c) {
+    if (!headerBegun_ && !isBlank(c)) {
+        headerBegun_ = true;
+        // A header written as a comment shows nothing, as a comment does.
+        if (c == '#') lookLine_ = lookSplitting_ = false;
+    }
+    if (headerBytes_ >= headerShapeLimit_) return;
+    const std::size_t at = headerBytes_++;
+    if (c == '"') headerQuoted_ = !headerQuoted_;
+    if (headerQuoted_) return;
+    constexpr char kinds[] = {';', ',', '\t', ' '};
+    for (std::size_t kind = 0; kind < 4; ++kind) {
+        if (c == kinds[kind] && headerFirst_[kind] == HeaderShape::wholeLine) headerFirst_[kind] = at;
+    }
+}
+
+void LineSplitter::endCopy(LineSink& sink) {
+    if (copyingHeader_) {
+        // The first of semicolon, comma, tab and blank that stands outside
+        // quotes, in that order, separates the names.
+        constexpr char kinds[] = {';', ',', '\t', ' '};
+        std::size_t kind = 0;
+        while (kind < 3 && headerFirst_[kind] == HeaderShape::wholeLine) ++kind;
+        header_.separator = kinds[kind];
+        header_.firstNameLength = headerFirst_[kind];
+        copyingHeader_ = false;
+    }
     sink.copiedEnd();
     startLine();
-    return lf + 1;
 }
 
 // A comment that cannot be copied: its bytes are passed over to the LF.
@@ -264,12 +554,16 @@ const char* LineSplitter::skipRun(const char* p, const char* end, LineSink& sink
     const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
     if (lf == nullptr) return end;
     endLine(sink);
+    lineStartsAt(lf + 1);
     return lf + 1;
 }
 
 // A '#' before any field: the line is a comment, copied from its
 // indentation on; the '#' itself is copied next, in copy mode.
 void LineSplitter::startComment(LineSink& sink) {
+    // A comment shows nothing: its text is the surveyor's, not the data's.
+    lookLine_ = false;
+    lookSplitting_ = false;
     if (indentationOverlong_) {
         state_ = State::Skipping;
         return;
@@ -410,6 +704,7 @@ void LineSplitter::takeCarriageReturn(const char* at) {
             }
         }
         line_.beginField();
+        fieldStart_ = at;
         state_ = state_ == State::AfterComma ? State::CsvInField : State::InField;
     }
     line_.appendCopy("\r");

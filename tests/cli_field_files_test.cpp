@@ -187,6 +187,31 @@ TEST(CliFieldFiles, ColumnsAppendAndTheirLineEnds) {
         << explained.out;
 }
 
+TEST(CliFieldFiles, ALineIsHeldUpToItsLimitWhereverTheReadsEnd) {
+    // A line is held whole up to 64 KiB (1 MiB where options need lines
+    // whole) with its LF; the tool reads 64 KiB at a time, so each of these
+    // lines is cut by a read, and the two longest end with their held bytes
+    // at the limit and the LF in the next read.
+    const std::string point = "24 30 0 -104 40 0";
+    const auto around = [&](std::size_t length) {
+        return point + "\n" + std::string(length, 'x') + "\n" + point + "\n";
+    };
+    const std::string utm = "533772.13 2709470.75";
+    for (const std::size_t length : {std::size_t{65535}, std::size_t{65536}}) {
+        SCOPED_TRACE(length);
+        const CliRun run = runIn({"geo2utm", "--zone", "13"}, around(length));
+        EXPECT_EQ(run.out, utm + "\n*\n" + utm + "\n");
+        EXPECT_EQ(run.err, "line 2: expected 6 fields, found 1\n");
+    }
+    const CliRun fits = runIn({"geo2utm", "--zone", "13", "--append"}, around((1 << 20) - 1));
+    EXPECT_EQ(fits.out,
+              point + " " + utm + "\n" + std::string((1 << 20) - 1, 'x') + " *\n" + point + " " + utm + "\n");
+    EXPECT_EQ(fits.err, "line 2: expected 6 fields, found 1\n");
+    const CliRun tooLong = runIn({"geo2utm", "--zone", "13", "--append"}, around(1 << 20));
+    EXPECT_EQ(tooLong.out, point + " " + utm + "\n*\n" + point + " " + utm + "\n");
+    EXPECT_EQ(tooLong.err, "line 2: the line is longer than 1048576 bytes\n");
+}
+
 TEST(CliFieldFiles, TheHeaderNamesTheResultsInSpanish) {
     check({
         {"geo2utm: in place of the header", {"geo2utm", "--zone", "13", "--header"}, "lat lon\n24 30 0 -104 40 0\n",

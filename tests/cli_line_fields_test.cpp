@@ -14,7 +14,8 @@ namespace {
 // Each line as its field count and fields joined by '|' (a quoted field in
 // <>, the separator after '@' when it is not a blank, "!overlong",
 // "!quote N" for a badly quoted field), or a copied line as "copy:" and its
-// bytes. The input is fed in pieces of `piece` bytes, or whole when it is 0.
+// bytes, after "shown" where the line showed a decimal comma. The input is fed
+// in pieces of `piece` bytes, or whole when it is 0.
 struct Recorder final : LineSink {
     std::vector<std::string> lines;
     std::string copy;
@@ -42,6 +43,7 @@ struct Recorder final : LineSink {
         copy.clear();
         copying = false;
     }
+    void decimalCommaShown() override { lines.emplace_back("shown"); }
 };
 
 std::vector<std::string> split(const std::string& input, std::size_t piece, bool header = false,
@@ -202,6 +204,99 @@ TEST(LineSplitter, WithDecimalCommasACommaIsAByteOfItsField) {
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.why);
         for (const std::size_t piece : {0, 1, 2, 3, 5}) EXPECT_EQ(split(c.input, piece, false, true), c.lines) << piece;
+    }
+}
+
+// Watching for a decimal comma, each line fed whole, as the batch tool feeds
+// them; with `last`, the last one ends the input.
+std::vector<std::string> watched(const std::vector<std::string>& lines, bool last = false) {
+    Recorder recorder;
+    LineSplitter splitter;
+    splitter.watchDecimalComma(true);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Each a copy that is gone before the next is fed.
+        const std::string bytes = lines[i];
+        splitter.feed(bytes, recorder, last && i + 1 == lines.size());
+    }
+    if (!last) splitter.finish(recorder);
+    return recorder.lines;
+}
+
+struct LookCase {
+    const char* why;
+    std::vector<std::string> input;  // each fed whole
+    std::vector<std::string> lines;
+};
+
+TEST(LineSplitter, LooksForADecimalCommaInTheSamePass) {
+    const LookCase cases[] = {
+        {"a semicolon-separated number with a comma: that line and the next read with the comma as mark",
+         {"P;24;30;15,25\n", "1,5 2\n"},
+         {"shown", "4:P|24|30|15,25@;", "2:1,5|2"}},
+        {"an angle written with a comma", {"24\xc2\xb0" "30'15,25\";1\n"}, {"shown", "2:24\xc2\xb0" "30'15,25\"|1@;"}},
+        {"commas alone separate", {"24,30,15.25\n"}, {"3:24|30|15.25@,"}},
+        {"a comma only inside a quoted name", {"\"Cerro, El\";24;30\n"}, {"3:<Cerro, El>|24|30@;"}},
+        {"a number with a comma in a blank-separated line without a tab", {"24 30 15,25\n"}, {"2:24 30 15|25@,"}},
+        {"a tab, and every comma inside a number", {"24\t30\t15,25\r\n"}, {"shown", "3:24|30|15,25@\t"}},
+        {"a tab, and a comma outside a number", {"a,b\t1,5\n"}, {"3:a|b\t1|5@,"}},
+        {"a tab inside quotes counts", {"\"a\tb\" 1,5\n"}, {"shown", "2:<a\tb>|1,5"}},
+        {"a comment shows nothing", {"  # 1;2,5\n", "1;2,5\n"}, {"copy:  # 1;2,5", "shown", "2:1|2,5@;"}},
+        // The look's own split: a quote opens a field only at a field's
+        // start (after blanks), before and after any separator.
+        {"semicolons inside quotes opened after a blank", {"x \"a;1,5;b\"\n"}, {"shown", "2:x|<a;1,5;b>"}},
+        {"a quoted field after blanks is no number", {" \"1,5\" ;2\n"}, {"2:<1,5>|2@;"}},
+        {"the last line, without its LF", {"1\n", "2;3,5"}, {"1:1", "shown", "2:2|3,5@;"}},
+    };
+    for (const LookCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(watched(c.input, c.input.back().back() != '\n'), c.lines);
+    }
+    // More fields with commas than the look holds till the line's end.
+    std::string manyNames;
+    std::string manyMarks;
+    for (int i = 0; i < 100; ++i) {
+        manyNames += "x,y;";
+        manyMarks += "1,5\t";
+    }
+    EXPECT_EQ(watched({manyNames + "1,5\n"}).front(), "shown");
+    EXPECT_EQ(watched({manyMarks + "2,5\n"}).front(), "shown");
+    EXPECT_NE(watched({manyMarks + "a,b\n"}).front(), "shown");
+    // Only a line whole in the bytes of one feed is looked at, however far
+    // the look had gone in its first bytes.
+    EXPECT_EQ(watched({"P;1,", "5\n", "2;3,5\n"}), (std::vector<std::string>{"3:P|1|5@;", "shown", "2:2|3,5@;"}));
+    EXPECT_EQ(watched({"x \"a;", "1,5;b\"\n"}), (std::vector<std::string>{"2:x|<a;1,5;b>"}));
+}
+
+TEST(LineSplitter, ReadsAHeadersShapeAsItCopiesIt) {
+    struct ShapeCase {
+        const char* why;
+        std::string header;
+        char separator;
+        std::size_t firstNameLength;
+    };
+    const ShapeCase cases[] = {
+        {"semicolons", "Punto;Lat g;x,y\n", ';', 5},
+        {"a comma before a tab", "E\tN,Z\r\n", ',', 3},
+        {"tabs", "Este\tNorte\n", '\t', 4},
+        {"blanks", "Este Norte\n", ' ', 4},
+        {"one name", "Este\n", ' ', HeaderShape::wholeLine},
+        {"a quote opens and closes quotes wherever it stands", "a\"b;c\"d e\n", ' ', 7},
+        {"quotes around the first name", "\"P, 1\",x\n", ',', 6},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+            Recorder recorder;
+            LineSplitter splitter;
+            splitter.copyNextLine();
+            for (std::size_t at = 0; at < c.header.size(); at += piece == 0 ? c.header.size() : piece) {
+                const std::string bytes = c.header.substr(at, piece == 0 ? c.header.size() : piece);
+                splitter.feed(bytes, recorder);
+            }
+            ASSERT_EQ(recorder.lines.size(), 1u);
+            EXPECT_EQ(splitter.header().separator, c.separator);
+            EXPECT_EQ(splitter.header().firstNameLength, c.firstNameLength);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "cli/line_fields.h"
 #include "core/distance.h"
@@ -154,6 +155,52 @@ TEST(SpeedDevice, FieldRunEndIsTheByteLoop) {
             ASSERT_EQ(cli::fieldRunEnd(p, end), cli::plainFieldRunEnd(p, end)) << i;
         }
     }
+}
+
+// What a splitter watching for a decimal comma hands on, each line fed whole:
+// its fields, or the mark that it showed one.
+struct LookRecorder final : cli::LineSink {
+    std::string seen;
+    void fields(const cli::LineFields& fields) override {
+        seen += std::to_string(fields.count()) + ":";
+        for (std::size_t i = 0; i < fields.count() && i < cli::LineFields::maxFields; ++i) {
+            seen += std::string(fields[i]) + "|";
+        }
+        seen += "\n";
+    }
+    void copied(std::string_view bytes) override { seen += bytes; }
+    void copiedEnd() override { seen += "\n"; }
+    void decimalCommaShown() override { seen += "shown\n"; }
+};
+
+[[nodiscard]] std::string lookedAt(cli::LineSplitter::LookStart start, const std::vector<std::string>& lines) {
+    LookRecorder recorder;
+    cli::LineSplitter splitter(start);
+    splitter.watchDecimalComma(true);
+    for (const std::string& line : lines) splitter.feed(line, recorder);
+    splitter.finish(recorder);
+    return recorder.seen;
+}
+
+TEST(SpeedDevice, DecimalCommaLookFromTheFirstMarkIsTheLookFromTheLineStart) {
+    // Lines of the bytes the look splits on and of numbers' bytes, so that
+    // many show; each input stops being looked at once one does.
+    std::mt19937_64 random(7);
+    const std::string bytes[] = {" ", "\t", ",", ";",  "\"", "1",  "5",         "24",
+                                 "1,5", "a", "#", "\r", "'",  ":", "\xc2\xb0"};
+    int shown = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        std::vector<std::string> lines(1 + random() % 3);
+        for (std::string& line : lines) {
+            const auto length = random() % 30;
+            for (std::size_t k = 0; k < length; ++k) line += bytes[random() % std::size(bytes)];
+            line += '\n';
+        }
+        const std::string fromMark = lookedAt(cli::LineSplitter::LookStart::atFirstMark, lines);
+        ASSERT_EQ(fromMark, lookedAt(cli::LineSplitter::LookStart::atLineStart, lines)) << lines[0];
+        shown += fromMark.find("shown") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(shown, 100);
 }
 
 }  // namespace
