@@ -7,7 +7,7 @@
 #include "cli/command_table.h"
 #include "cli/line_fields.h"
 #include "core/version.h"
-#include "exact/reference.h"
+#include "forms/common/sheet.h"
 
 namespace tirasol::cli {
 namespace {
@@ -282,7 +282,7 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
         case OptionId::Header: options.header = true; return true;
         case OptionId::Explain: options.explain = true; return true;
         case OptionId::Exact:
-            if (!exactReferenceBuilt) {
+            if (!working::exactValuesAvailable) {
                 problem = "--exact needs the exact reference (GeographicLib), which this build leaves out";
                 return false;
             }

@@ -360,9 +360,11 @@ std::vector<Comparison> compareDistanceAzimuth(const GeoPoint& first, const GeoP
     const double exactKm = exact.metres / 1000;
     const double metres = (program.distanceKm - exactKm) * 1000;
     const double perMille = exact.metres > 0 ? metres / exact.metres * 1000 : 0;
-    std::vector<Comparison> comparisons{
-        {Quantity::Distance, "km", program.distanceKm, exactKm, {{metres, "m"}, {perMille, "‰"}}, {}, ExactSource::Geodesic, {}},
-    };
+    // Room for both at once: the batch tool compares every line.
+    std::vector<Comparison> comparisons;
+    comparisons.reserve(2);
+    comparisons.push_back(
+        {Quantity::Distance, "km", program.distanceKm, exactKm, {{metres, "m"}, {perMille, "‰"}}, {}, ExactSource::Geodesic, {}});
     // The distance and azimuth before their rounding, with the program's π
     // and with the full value: π's part; the sphere's is the rest.
     DistanceInDouble inDouble{};

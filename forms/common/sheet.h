@@ -15,6 +15,10 @@
 
 namespace tirasol::working {
 
+// Whether this build has the exact values (GeographicLib) to set beside the
+// results; a build without them refuses to compare.
+inline constexpr bool exactValuesAvailable = exactReferenceBuilt;
+
 // One input of a work window as "Calcular" read it.
 struct ReadField {
     std::string_view name;         // what it holds: "Latitud, grados"

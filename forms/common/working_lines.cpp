@@ -1,6 +1,10 @@
 #include "forms/common/working_lines.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
+
+#include "core/decimal_conversion.h"
 
 #include "core/number_to_text.h"
 #include "forms/common/causes.h"
@@ -10,10 +14,21 @@ namespace tirasol::working {
 namespace {
 
 // A fixed number of decimals with a full stop, and no "-0" for a value that
-// rounds to zero. The exact reference can fail on absurd input (GeographicLib's
-// exact projection gives NaN for a northing of 1e-300 m): "nan", unsigned.
+// rounds to zero, as fixedText writes it, straight onto the line. The exact
+// reference can fail on absurd input (GeographicLib's exact projection gives
+// NaN for a northing of 1e-300 m): "nan", unsigned.
 void appendFixed(std::string& out, double value, int decimals) {
-    out += std::isnan(value) ? std::string("nan") : fixedText(value, decimals);
+    if (std::isnan(value)) {
+        out += "nan";
+        return;
+    }
+    char text[400];
+    const auto result = toChars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
+    if (written.starts_with('-') && written.find_first_not_of("-0.") == std::string_view::npos) {
+        written.remove_prefix(1);
+    }
+    out += written;
 }
 
 void appendSteps(std::string& out, const Working& working) {
