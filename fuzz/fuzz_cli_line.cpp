@@ -482,13 +482,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // One message per refused line, naming its input; a note on each of the
-    // first ten lines far from their zone; the note with their count at most
-    // once, last.
+    // first ten lines far from their zone; utm2geo's note on the seconds it
+    // cuts (without --full or --decimal) at most once for each input, after
+    // that input's messages; the note with the count of lines far from their
+    // zone at most once, last.
     const auto reasons = linesOf(messages.all());
+    const bool cutsSeconds = command == "utm2geo" && !options.full && !options.decimal;
     std::size_t messagesOfLines = 0;
     std::size_t notesOfLines = 0;
+    std::size_t cutNotes = 0;
     for (std::size_t i = 0; i < reasons.size(); ++i) {
         const std::string_view reason = reasons[i];
+        if (reason.starts_with("tirasol-cli: note: ") &&
+            reason.ends_with("seconds are cut to whole seconds, as the window shows them (up to about 31 m on the "
+                             "ground); --full or --decimal give the computed digits")) {
+            ++cutNotes;
+            FUZZ_CHECK(cutsSeconds && cutNotes <= inputs.size(), reason);
+            continue;
+        }
         if (reason.starts_with("tirasol-cli: note: ")) {
             FUZZ_CHECK(i + 1 == reasons.size(), reason);
             continue;
