@@ -1,6 +1,6 @@
 // The examples of README.md and of the manual page, run as they are written:
 // each "$ command" line through the shell, with tirasol-cli from this build,
-// must print exactly the lines shown under it.
+// must print exactly the lines shown under it, on its two streams together.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,7 +80,8 @@ std::vector<Example> manExamples(const std::vector<std::string>& text) {
 
 std::string run(const std::string& command) {
     const std::string tool = fs::path(TIRASOL_CLI_PATH).parent_path().string();
-    const std::string script = "PATH='" + tool + "':\"$PATH\"; " + command;
+    // Both streams, as a terminal shows them.
+    const std::string script = "PATH='" + tool + "':\"$PATH\"; { " + command + "\n} 2>&1";
     const std::string shell = "bash -c '" + [&] {
         std::string quoted;
         for (const char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
