@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 
 #include "forms/calculate/calcular.h"
 #include "forms/common/sheet.h"

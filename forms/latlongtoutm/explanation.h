@@ -6,7 +6,6 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 
 #include "core/grid_factors.h"
 #include "forms/common/sheet.h"
