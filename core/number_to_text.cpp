@@ -1,12 +1,16 @@
 #include "core/number_to_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 #include "core/decimal_conversion.h"
 #include "core/powers_of_ten.h"
@@ -61,6 +65,103 @@ std::size_t writeShortDecimal(double value, char decimalMark, char* text) {
         for (std::size_t i = count > fraction ? count - fraction : 0; i < count; ++i) text[length++] = digits[i];
     }
     return length;
+}
+
+// The hundred pairs of digits, "00" to "99": two digits for each division.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The four digits of a number below 10^4, zeros in front.
+void writeFourDigits(char* at, std::uint32_t number) {
+    std::copy_n(&digitPairs[2 * (number / 100)], 2, at);
+    std::copy_n(&digitPairs[2 * (number % 100)], 2, at + 2);
+}
+
+// The eight digits of a number below 10^8, zeros in front: its two halves
+// apart, so that their divisions do not wait on each other.
+void writeEightDigits(char* at, std::uint32_t number) {
+    writeFourDigits(at, number / 10000);
+    writeFourDigits(at + 4, number % 10000);
+}
+
+// 10^0 to 10^19, the powers of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> wholePowersOfTen = [] {
+    std::array<std::uint64_t, 20> tens{};
+    tens[0] = 1;
+    for (std::size_t i = 1; i < tens.size(); ++i) tens[i] = tens[i - 1] * 10;
+    return tens;
+}();
+
+// How many decimal digits a number has (none for 0): its bit width times
+// log10(2) ≈ 1233/4096 gives that or one more, and one comparison tells.
+int decimalDigits(std::uint64_t number) {
+    const auto guess = static_cast<int>(std::bit_width(number | 1) * 1233 >> 12);
+    return guess + 1 - (number < wholePowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+// Room for the text of wholeNumberFixedText: a sign, sixteen whole digits,
+// the mark and nine decimals.
+using FixedText = std::array<char, 27>;
+
+// Writes the text of wholeNumberFixedText into `room`; the text, or an empty
+// one for a value it does not take.
+//
+// A finite value is m·2^-shift exactly, m and shift read from its bits (m of
+// 53 bits at most); below 10^15 the shift is at least 3. m·10^d then fits in
+// 128 bits for d ≤ 9, and shifting it right by `shift` with the rounding gives
+// round(value·10^d) exactly, as the exact decimal expansion rounds at d
+// decimals.
+std::string_view writeWholeNumberFixed(double value, int decimals, FixedText& room) {
+    __extension__ using Wide = unsigned __int128;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e15) || decimals < 0 || decimals > 9) return {};
+    if (magnitude * exactPowersOfTen[decimals] >= 1e18) return {};  // keeps the rounded product within 64 bits
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biasedExponent = static_cast<int>(bits >> 52);
+    constexpr std::uint64_t fractionMask = (std::uint64_t{1} << 52) - 1;
+    // Normal: 1.f·2^(E−1023) = (2^52 + f)·2^-(1075−E); subnormal: f·2^-1074.
+    const std::uint64_t m = biasedExponent == 0 ? bits & fractionMask : (bits & fractionMask) | (fractionMask + 1);
+    const int shift = biasedExponent == 0 ? 1074 : 1075 - biasedExponent;
+    std::uint64_t scaledValue = 0;
+    // Beyond 100 the product (below 2^83) is under half a unit: it rounds to 0.
+    if (shift <= 100) {
+        const Wide scaled = static_cast<Wide>(m) * static_cast<std::uint64_t>(exactPowersOfTen[decimals]);
+        scaledValue = static_cast<std::uint64_t>(scaled >> shift);
+        const Wide rest = scaled & ((static_cast<Wide>(1) << shift) - 1);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        if (rest > half || (rest == half && scaledValue % 2 == 1)) ++scaledValue;
+    }
+    // The whole part (at most sixteen digits, 10^15 at the most) and the
+    // decimals, written from the end where they stand: the decimals as eight
+    // or nine digits of which the last `decimals` are theirs, then the whole
+    // part's eight or sixteen ending at the mark, over the rest.
+    // The whole part is the value's own, cut (exact below 10^15), or one more
+    // where the rounding carried: no division.
+    const std::uint64_t power = wholePowersOfTen[static_cast<std::size_t>(decimals)];
+    auto whole = static_cast<std::uint64_t>(magnitude);
+    std::uint64_t decimalPart = scaledValue - whole * power;  // from 0 to 10^decimals
+    if (decimalPart >= power) {
+        ++whole;
+        decimalPart -= power;
+    }
+    const auto fraction = static_cast<std::uint32_t>(decimalPart);
+    char* const end = room.data() + room.size();
+    if (decimals == 9) end[-9] = static_cast<char>('0' + fraction / 100'000'000);
+    writeEightDigits(end - 8, fraction % 100'000'000);
+    char* const mark = end - (decimals > 0 ? decimals + 1 : 0);
+    if (whole >= 100'000'000) writeEightDigits(mark - 16, static_cast<std::uint32_t>(whole / 100'000'000));
+    writeEightDigits(mark - 8, static_cast<std::uint32_t>(whole % 100'000'000));
+    if (decimals > 0) *mark = '.';
+    char* first = mark - std::max(decimalDigits(whole), 1);
+    // A value that rounds to nothing loses its sign, as fixedText writes it.
+    if (value < 0 && scaledValue != 0) *--first = '-';
+    return {first, static_cast<std::size_t>(end - first)};
 }
 
 void dropTrailingZeros(SignificantDigits& digits) {
@@ -222,12 +323,37 @@ std::string stepValueText(double value, Precision precision) {
     return std::string(text, result.ptr);
 }
 
-std::string fixedText(double value, int decimals) {
+std::optional<std::string> wholeNumberFixedText(double value, int decimals) {
+    FixedText room;
+    if (const std::string_view text = writeWholeNumberFixed(value, decimals, room); !text.empty()) {
+        return std::string(text);
+    }
+    return std::nullopt;
+}
+
+std::string libraryFixedText(double value, int decimals) {
     char text[400];
     const auto result = toChars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
     std::string written(text, result.ptr);
     if (written.starts_with('-') && written.find_first_not_of("-0.") == std::string::npos) written.erase(0, 1);
     return written;
+}
+
+std::string fixedText(double value, int decimals) {
+    FixedText room;
+    if (const std::string_view text = writeWholeNumberFixed(value, decimals, room); !text.empty()) {
+        return std::string(text);
+    }
+    return libraryFixedText(value, decimals);
+}
+
+void appendFixedText(std::string& out, double value, int decimals) {
+    FixedText room;
+    if (const std::string_view text = writeWholeNumberFixed(value, decimals, room); !text.empty()) {
+        out += text;
+    } else {
+        out += libraryFixedText(value, decimals);
+    }
 }
 
 }  // namespace tirasol

@@ -34,6 +34,9 @@ enum class Precision { Double, Single };
 // and the differences are written; "-0.000" loses its sign, since a difference
 // that rounds to nothing has none.
 [[nodiscard]] std::string fixedText(double value, int decimals);
+// The same text written onto the end of `out`, with no string of its own:
+// the batch tool writes several on every line.
+void appendFixedText(std::string& out, double value, int decimals);
 
 // The speed devices of numberToText, each beside its plain twin, so that a
 // test can hold them to each other.
@@ -58,5 +61,13 @@ struct SignificantDigits {
 // path, generalNumberText.
 [[nodiscard]] std::optional<std::string> shortDecimalText(double value, char decimalMark);
 [[nodiscard]] std::string generalNumberText(double value, char decimalMark);
+//
+// fixedText in whole numbers: the value times 10^decimals, rounded (ties to
+// even) from its exact binary value in a 128-bit product, for finite values
+// whose rounded product stays below 10^18 and at most nine decimals; none for
+// others. Its plain twin is the C++ library's fixed formatting,
+// libraryFixedText.
+[[nodiscard]] std::optional<std::string> wholeNumberFixedText(double value, int decimals);
+[[nodiscard]] std::string libraryFixedText(double value, int decimals);
 
 }  // namespace tirasol

@@ -356,33 +356,45 @@ std::vector<Comparison> compareUtmToGeo(const UtmPoint& utm, const GeoPoint& com
 std::vector<Comparison> compareDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
                                                const Ellipsoid& ellipsoid, const DistanceAzimuth& program,
                                                Detail detail) {
+    std::vector<Comparison> comparisons;
+    compareDistanceAzimuth(first, second, ellipsoid, program, detail, comparisons);
+    return comparisons;
+}
+
+void compareDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
+                            const DistanceAzimuth& program, Detail detail, std::vector<Comparison>& comparisons) {
     const Geodesic exact = exactDistanceAzimuth(first, second, ellipsoid);
     const double exactKm = exact.metres / 1000;
     const double metres = (program.distanceKm - exactKm) * 1000;
     const double perMille = exact.metres > 0 ? metres / exact.metres * 1000 : 0;
-    // Room for both at once: the batch tool compares every line.
-    std::vector<Comparison> comparisons;
-    comparisons.reserve(2);
-    comparisons.push_back(
-        {Quantity::Distance, "km", program.distanceKm, exactKm, {{metres, "m"}, {perMille, "‰"}}, {}, ExactSource::Geodesic, {}});
+    comparisons.assign(2, Comparison{});
+    Comparison& distance = comparisons[0];
+    distance.quantity = Quantity::Distance;
+    distance.unit = "km";
+    distance.program = program.distanceKm;
+    distance.exact = exactKm;
+    distance.differences = {{metres, "m"}, {perMille, "‰"}};
     // The distance and azimuth before their rounding, with the program's π
     // and with the full value: π's part; the sphere's is the rest.
     DistanceInDouble inDouble{};
     DistanceInDouble piExact{};
     if (detail == Detail::Causes) {
-        comparisons[0].cause = {.kind = Cause::Kind::Sphere,
+        distance.cause = {.kind = Cause::Kind::Sphere,
                                 .amount = gaussianMeanRadius(ellipsoid, (first.latitude + second.latitude) / 2)};
         inDouble = geoDistanceAzimuthInDouble(first, second, ellipsoid, distancePi);
         piExact = geoDistanceAzimuthInDouble(first, second, ellipsoid, std::numbers::pi);
-        comparisons[0].breakdown = {.measured = true,
-                                    .rounding = program.distanceKm * 1000 - inDouble.metres,
-                                    .method = inDouble.metres - exact.metres,
-                                    .pi = inDouble.metres - piExact.metres,
-                                    .sphere = piExact.metres - exact.metres};
+        distance.breakdown = {.measured = true,
+                              .rounding = program.distanceKm * 1000 - inDouble.metres,
+                              .method = inDouble.metres - exact.metres,
+                              .pi = inDouble.metres - piExact.metres,
+                              .sphere = piExact.metres - exact.metres};
     }
 
-    Comparison azimuth{Quantity::Azimuth, "°", std::numeric_limits<double>::quiet_NaN(), exact.azimuthDeg, {}, {},
-                       ExactSource::Geodesic, {}};
+    Comparison& azimuth = comparisons[1];
+    azimuth.quantity = Quantity::Azimuth;
+    azimuth.unit = "°";
+    azimuth.program = std::numeric_limits<double>::quiet_NaN();
+    azimuth.exact = exact.azimuthDeg;
     if (!program.hasAzimuth) {
         azimuth.cause = {.kind = Cause::Kind::NoAzimuth};
     } else {
@@ -405,8 +417,6 @@ std::vector<Comparison> compareDistanceAzimuth(const GeoPoint& first, const GeoP
                                  .sphere = seconds(piExact.azimuthDeg - exact.azimuthDeg)};
         }
     }
-    comparisons.push_back(std::move(azimuth));
-    return comparisons;
 }
 
 }  // namespace tirasol

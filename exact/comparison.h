@@ -158,6 +158,10 @@ enum class Detail { Differences, Causes };
                                                              const Ellipsoid& ellipsoid,
                                                              const DistanceAzimuth& program,
                                                              Detail detail = Detail::Causes);
+// The same two comparisons in `comparisons`, in the room it already has: the
+// batch tool compares every line.
+void compareDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
+                            const DistanceAzimuth& program, Detail detail, std::vector<Comparison>& comparisons);
 
 // The point scale factor and grid convergence of the series (core/
 // grid_factors.h) at a point of a zone beside the exact ones, GeographicLib's

@@ -94,6 +94,38 @@ TEST(SpeedDevice, ShortDecimalTextIsTheGeneralText) {
     }
 }
 
+// core/number_to_text.h: fixed decimals in whole numbers.
+TEST(SpeedDevice, WholeNumberFixedTextIsTheLibrarysText) {
+    const auto expectSame = [](double value, int decimals) {
+        if (const auto text = wholeNumberFixedText(value, decimals)) {
+            ASSERT_EQ(*text, libraryFixedText(value, decimals)) << std::hexfloat << value << " " << decimals;
+        }
+    };
+    // Ties in binary (ties to even), values that round to nothing either
+    // side of zero, carries into the whole part, and the edges it declines.
+    for (const double value : {0.0, -0.0, 0.125, -0.125, 0.375, 2.5, 3.5, -2.5, 0.0625, 1.0 / 1024, 0.5e-9,
+                               -0.4e-3, 0.9999995, 9.9999999995, 1e-300, -5e-324, 533772.125, 2709470.75,
+                               999999999.9999999, std::nextafter(1e15, 0.0), 1e15, infinity, -infinity, nan}) {
+        for (int decimals = 0; decimals <= 10; ++decimals) expectSame(value, decimals);
+    }
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 1'000'000; ++i) {
+        // The exact values and differences the batch tool writes, and values
+        // of any digits, to their decimals.
+        const int decimals = static_cast<int>(random() % 10);
+        expectSame(anyMagnitude(random, -12, 15), decimals);
+        const double shortValue = static_cast<double>(static_cast<std::int64_t>(random() % 2'000'000'001) - 1'000'000'000) /
+                                  exactPowersOfTen[random() % 10];
+        expectSame(shortValue, decimals);
+    }
+    EXPECT_TRUE(wholeNumberFixedText(533772.125, 4));
+    EXPECT_TRUE(wholeNumberFixedText(-1e-300, 9));
+    EXPECT_FALSE(wholeNumberFixedText(1e15, 0));
+    EXPECT_FALSE(wholeNumberFixedText(2e9, 9));
+    EXPECT_FALSE(wholeNumberFixedText(1.5, 10));
+    EXPECT_FALSE(wholeNumberFixedText(nan, 2));
+}
+
 // core/text_to_number.h: the common field valued in one pass.
 TEST(SpeedDevice, CommonFieldValueIsTheGeneralReading) {
     std::mt19937_64 random(4);

@@ -36,8 +36,8 @@ std::optional<Message> work(const Numbers& numbers, const Ellipsoid& ellipsoid, 
     worked.results = std::move(std::get<Results>(outcome));
     const Results& results = worked.results;
     if (wanted.exact) {
-        explanation.comparisons = compareDistanceAzimuth(results.first, results.second, ellipsoid, results.value,
-                                                         wanted.causes ? Detail::Causes : Detail::Differences);
+        compareDistanceAzimuth(results.first, results.second, ellipsoid, results.value,
+                               wanted.causes ? Detail::Causes : Detail::Differences, explanation.comparisons);
     }
     return std::nullopt;
 }

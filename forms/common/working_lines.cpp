@@ -1,10 +1,6 @@
 #include "forms/common/working_lines.h"
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
-
-#include "core/decimal_conversion.h"
 
 #include "core/number_to_text.h"
 #include "forms/common/causes.h"
@@ -22,13 +18,7 @@ void appendFixed(std::string& out, double value, int decimals) {
         out += "nan";
         return;
     }
-    char text[400];
-    const auto result = toChars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
-    std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
-    if (written.starts_with('-') && written.find_first_not_of("-0.") == std::string_view::npos) {
-        written.remove_prefix(1);
-    }
-    out += written;
+    appendFixedText(out, value, decimals);
 }
 
 void appendSteps(std::string& out, const Working& working) {
