@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <bit>  // std::bit_width
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -122,7 +122,8 @@ std::string_view writeWholeNumberFixed(double value, int decimals, FixedText& ro
     const double magnitude = std::fabs(value);
     if (!(magnitude < 1e15) || decimals < 0 || decimals > 9) return {};
     if (magnitude * exactPowersOfTen[decimals] >= 1e18) return {};  // keeps the rounded product within 64 bits
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    std::uint64_t bits = 0;  // std::bit_cast, which WebAssembly's libc++ 14 lacks
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const auto biasedExponent = static_cast<int>(bits >> 52);
     constexpr std::uint64_t fractionMask = (std::uint64_t{1} << 52) - 1;
     // Normal: 1.f·2^(E−1023) = (2^52 + f)·2^-(1075−E); subnormal: f·2^-1074.

@@ -5,10 +5,12 @@
 add_subdirectory(web/libm)
 set(TIRASOL_WEB_DIR ${CMAKE_BINARY_DIR} CACHE PATH "Where the web edition is written")
 # Whole, so that its definitions of sin, pow and the others stand in place of
-# the C library's wherever they are called.
+# the C library's wherever they are called. Named among the link options
+# rather than as a library, so LINK_DEPENDS relinks the tool when it changes.
 add_dependencies(tirasol-cli tirasol_glibc_math)
 target_link_options(tirasol-cli PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:tirasol_glibc_math>"
                                         "LINKER:--no-whole-archive")
+set_property(TARGET tirasol-cli APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:tirasol_glibc_math>)
 # One file, for node, with the real file system and standard streams; the
 # exit status as main returns it.
 target_link_options(tirasol-cli PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1
@@ -31,6 +33,7 @@ target_link_libraries(tirasol-page PRIVATE tirasol_forms)
 add_dependencies(tirasol-page tirasol_glibc_math)
 target_link_options(tirasol-page PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:tirasol_glibc_math>"
                                          "LINKER:--no-whole-archive")
+set_property(TARGET tirasol-page APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:tirasol_glibc_math>)
 target_link_options(tirasol-page PRIVATE -lembind -sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web
                                          -sEXPORT_NAME=createTirasol -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0)
 set_target_properties(tirasol-page PROPERTIES OUTPUT_NAME tirasol SUFFIX ".mjs"
