@@ -4,16 +4,18 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/ingredients.h"
 #include "core/rounding.h"
 
 namespace tirasol {
 namespace {
 
 template <typename Record>
-double meanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees, Record&& record, double pi = distancePi) {
+double meanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees, Record&& record, double pi = distancePi,
+                  AngleUnit angles = AngleUnit::Radians) {
     const double a = ellipsoid.a;
     const double e2 = ellipsoid.e2;
-    const double s = std::pow(std::sin(degreesToRadians(latitudeDegrees, pi)), 2);
+    const double s = std::pow(std::sin(trigonometricAngle(latitudeDegrees, pi, angles)), 2);
     const double M = (a * (1 - e2)) / std::pow(1 - e2 * s, 1.5);
     const double N = a / std::pow(1 - e2 * s, 0.5);
     const double R = std::sqrt(M * N);
@@ -25,12 +27,15 @@ double meanRadius(const Ellipsoid& ellipsoid, double latitudeDegrees, Record&& r
 }
 
 // `pi` is distancePi but where the comparison with the exact geodesic
-// measures what π's eight decimals contribute; `inDouble`, where given, gets
-// the distance and the azimuth before their rounding.
+// measures what π's eight decimals contribute, or the check of a hand working
+// recomputes the working with a student's π; `inDouble`, where given, gets
+// the distance and the azimuth before their rounding; `angles` is radians but
+// where that check takes degrees for radians.
 template <typename Record>
 DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
-                                Record&& record, double pi = distancePi, DistanceInDouble* inDouble = nullptr) {
-    const auto radians = [pi](double degrees) { return degreesToRadians(degrees, pi); };
+                                Record&& record, double pi = distancePi, DistanceInDouble* inDouble = nullptr,
+                                AngleUnit angles = AngleUnit::Radians) {
+    const auto radians = [pi, angles](double degrees) { return trigonometricAngle(degrees, pi, angles); };
     const double phi1 = first.latitude;
     const double lambda1 = first.longitude;
     const double phi2 = second.latitude;
@@ -57,7 +62,7 @@ DistanceAzimuth distanceAzimuth(const GeoPoint& first, const GeoPoint& second, c
 
     const double meanLatitude = (phi1 + phi2) / 2;
     record(StepId::meanLatitude, meanLatitude);
-    const double R = meanRadius(ellipsoid, meanLatitude, record, pi);
+    const double R = meanRadius(ellipsoid, meanLatitude, record, pi, angles);
     const double metres = ((cDegrees * R) * pi) / 180;
     record(StepId::distanceMetres, metres);
     if (inDouble != nullptr) inDouble->metres = metres;
@@ -111,6 +116,11 @@ DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second
 DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
                                    Working& working) {
     return distanceAzimuth(first, second, ellipsoid, working);
+}
+
+DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
+                                   Working& working, double pi, AngleUnit angles) {
+    return distanceAzimuth(first, second, ellipsoid, working, pi, nullptr, angles);
 }
 
 DistanceInDouble geoDistanceAzimuthInDouble(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,

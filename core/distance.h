@@ -8,6 +8,7 @@
 
 #include <limits>
 
+#include "core/ingredients.h"
 #include "core/types.h"
 #include "core/working.h"
 
@@ -47,6 +48,11 @@ struct DistanceInDouble {
 // the order the formulas use them, and which row of the quadrant rule applied.
 [[nodiscard]] DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
                                                  const Ellipsoid& ellipsoid, Working& working);
+// The same with another π, or with degrees taken for radians: the check of a
+// hand working recomputes the working with a student's slip.
+[[nodiscard]] DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
+                                                 const Ellipsoid& ellipsoid, Working& working, double pi,
+                                                 AngleUnit angles);
 // For callers written once for both: keeps nothing.
 [[nodiscard]] inline DistanceAzimuth geoDistanceAzimuth(const GeoPoint& first, const GeoPoint& second,
                                                         const Ellipsoid& ellipsoid, NoWorking) {

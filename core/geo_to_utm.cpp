@@ -17,16 +17,16 @@ namespace {
 
 template <typename Record>
 UtmPoint project(const GeoPoint& point, double zone, Record&& record, const Ingredients& ingredients = {}) {
-    const double a = clarke1866.a;
-    const double e2 = clarke1866.e2;
-    const double k0 = utmScaleFactor;
+    const double a = ingredients.ellipsoid.a;
+    const double e2 = ingredients.firstEccentricitySquared();
+    const double k0 = ingredients.k0;
     const double latitudeDegrees = point.latitude;
 
     const double lambda0 = zoneOriginLongitude(zone);
     record(StepId::zoneOrigin, lambda0);
-    const double ep2 = clarke1866.secondEccentricitySquared();
+    const double ep2 = ingredients.secondEccentricitySquared();
     record(StepId::secondEccentricity, ep2);
-    const double phi = degreesToRadians(latitudeDegrees, ingredients.pi);
+    const double phi = trigonometricAngle(latitudeDegrees, ingredients.pi, ingredients.angles);
     record(StepId::latitudeRadians, phi);
 
     // Every function of φ takes the same argument, so each is evaluated once.
@@ -45,15 +45,17 @@ UtmPoint project(const GeoPoint& point, double zone, Record&& record, const Ingr
     record(StepId::doubleC, doubleC);
     const double C = singleStep(doubleC, ingredients);
     record(StepId::singleC, C, Precision::Single);
-    const double lambdaRadians = degreesToRadians(point.longitude - lambda0, ingredients.pi);
+    const double lambdaRadians = trigonometricAngle(point.longitude - lambda0, ingredients.pi, ingredients.angles);
     record(StepId::longitudeOffsetRadians, lambdaRadians);
     const double doubleA = cosPhi * lambdaRadians;
     record(StepId::doubleA, doubleA);
     const double A = singleStep(doubleA, ingredients);
     record(StepId::singleA, A, Precision::Single);
     constexpr double M0 = 0;  // the latitude of origin is the equator
-    const double M = std::isnan(ingredients.meridianArc) ? meridianArc(latitudeDegrees, record, ingredients.pi)
-                                                         : ingredients.meridianArc;
+    const double M = !std::isnan(ingredients.meridianArc) ? ingredients.meridianArc
+                     : ingredients.arc == MeridianArcSeries::Clarke1866
+                         ? meridianArc(latitudeDegrees, record, ingredients.pi, ingredients.angles)
+                         : generalMeridianArc(latitudeDegrees, a, e2, record, ingredients.pi, ingredients.angles);
 
     const double C72 = singleStep(C * 72, ingredients);
     const double C9 = singleStep(C * 9, ingredients);
@@ -87,7 +89,7 @@ UtmPoint project(const GeoPoint& point, double zone, Record&& record, const Ingr
     record(StepId::doubleX, doubleX);
     const float x = toSingle(doubleX);
     record(StepId::singleX, x, Precision::Single);
-    const double doubleEasting = x + utmFalseEasting;
+    const double doubleEasting = x + ingredients.falseEasting;
     utm.easting = toSingle(doubleEasting);
     record(StepId::singleEasting, utm.easting, Precision::Single);
 
@@ -132,5 +134,9 @@ GridInDouble geoToUtmInDouble(const GeoPoint& point, double zone, const Ingredie
 }
 
 UtmPoint geoToUtm(const GeoPoint& point, double zone, Working& working) { return project(point, zone, working); }
+
+UtmPoint geoToUtm(const GeoPoint& point, double zone, Working& working, const Ingredients& ingredients) {
+    return project(point, zone, working, ingredients);
+}
 
 }  // namespace tirasol

@@ -31,6 +31,9 @@ namespace tirasol {
 // the order the formulas use them: the same operations, so the same results
 // bit for bit.
 [[nodiscard]] UtmPoint geoToUtm(const GeoPoint& point, double zone, Working& working);
+// The same with other ingredients: the check of a hand working recomputes the
+// working with a student's slip.
+[[nodiscard]] UtmPoint geoToUtm(const GeoPoint& point, double zone, Working& working, const Ingredients& ingredients);
 // For callers written once for both: keeps nothing.
 [[nodiscard]] inline UtmPoint geoToUtm(const GeoPoint& point, double zone, NoWorking) { return geoToUtm(point, zone); }
 

@@ -1,14 +1,35 @@
 // The ingredients of the UTM conversions that can be made exact one at a
 // time. The program always uses its own (the defaults); the comparison with
 // the exact projection recomputes a result with one ingredient made exact to
-// measure what that ingredient contributes to the result's difference.
+// measure what that ingredient contributes to the result's difference, and
+// the check of a hand working recomputes it with one of a student's slips.
 #pragma once
 
 #include <limits>
 
 #include "core/angles.h"
+#include "core/types.h"
+#include "core/zones.h"
 
 namespace tirasol {
+
+// How an angle reaches a trigonometric function: in radians, as the formulas
+// mean it, or in degrees taken for radians, as a calculator in radians mode
+// takes degrees typed into it.
+enum class AngleUnit { Radians, DegreesTakenForRadians };
+
+// Where each eccentricity goes: as the formulas put them, or the first
+// squared where the second belongs (e'² taken as e²), or the reverse.
+enum class Eccentricities { AsDefined, FirstForSecond, SecondForFirst };
+
+// The meridian arc of the forward conversion: the numerical series of
+// Clarke 1866, Snyder (3-22), or Snyder's general series (3-21) in e².
+enum class MeridianArcSeries { Clarke1866, General };
+
+// The angle a trigonometric function takes for `degrees`.
+[[nodiscard]] constexpr double trigonometricAngle(double degrees, double pi, AngleUnit unit) {
+    return unit == AngleUnit::Radians ? degreesToRadians(degrees, pi) : degrees;
+}
 
 struct Ingredients {
     // π wherever degrees become radians or back, the meridian arc's sines
@@ -23,6 +44,22 @@ struct Ingredients {
     // utm2geo: the footpoint latitude in radians in place of its series,
     // Snyder (3-26); NaN: the series.
     double footpointLatitude = std::numeric_limits<double>::quiet_NaN();
+    // The constants and forms the program uses; a student's slip puts another
+    // in their place.
+    Ellipsoid ellipsoid = clarke1866;
+    double k0 = utmScaleFactor;
+    double falseEasting = utmFalseEasting;
+    AngleUnit angles = AngleUnit::Radians;
+    Eccentricities eccentricities = Eccentricities::AsDefined;
+    MeridianArcSeries arc = MeridianArcSeries::Clarke1866;
+
+    // e² and e'² where the formulas use them.
+    [[nodiscard]] constexpr double firstEccentricitySquared() const {
+        return eccentricities == Eccentricities::SecondForFirst ? ellipsoid.secondEccentricitySquared() : ellipsoid.e2;
+    }
+    [[nodiscard]] constexpr double secondEccentricitySquared() const {
+        return eccentricities == Eccentricities::FirstForSecond ? ellipsoid.e2 : ellipsoid.secondEccentricitySquared();
+    }
 };
 
 }  // namespace tirasol

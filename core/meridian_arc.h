@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/ingredients.h"
 #include "core/working.h"
 
 namespace tirasol {
@@ -17,12 +18,15 @@ namespace tirasol {
 // Inline: it sits in the chain of every forward conversion.
 // `pi` is utmPi but where the comparison with the exact projection measures
 // what π's seven decimals contribute (core/ingredients.h).
+// `angles` is radians but where the check of a hand working recomputes the
+// arc with degrees taken for radians (core/ingredients.h).
 template <typename Record>
-[[nodiscard]] double meridianArc(double latitudeDegrees, Record&& record, double pi = utmPi) {
+[[nodiscard]] double meridianArc(double latitudeDegrees, Record&& record, double pi = utmPi,
+                                 AngleUnit angles = AngleUnit::Radians) {
     const double term1 = 111132.0894 * latitudeDegrees;
-    const double term2 = 16216.94 * std::sin(degreesToRadians(2 * latitudeDegrees, pi));
-    const double term3 = 17.21 * std::sin(degreesToRadians(4 * latitudeDegrees, pi));
-    const double term4 = 0.02 * std::sin(degreesToRadians(6 * latitudeDegrees, pi));
+    const double term2 = 16216.94 * std::sin(trigonometricAngle(2 * latitudeDegrees, pi, angles));
+    const double term3 = 17.21 * std::sin(trigonometricAngle(4 * latitudeDegrees, pi, angles));
+    const double term4 = 0.02 * std::sin(trigonometricAngle(6 * latitudeDegrees, pi, angles));
     const double M = ((term1 - term2) + term3) - term4;
     record(StepId::arcTerm1, term1);
     record(StepId::arcTerm2, term2);
@@ -33,5 +37,33 @@ template <typename Record>
 }
 
 [[nodiscard]] inline double meridianArc(double latitudeDegrees) { return meridianArc(latitudeDegrees, NoWorking{}); }
+
+// The meridian arc of any ellipsoid by Snyder's general series (3-21), which
+// some courses teach in place of the numerical form above:
+//   M = a [(1 − e²/4 − 3e⁴/64 − 5e⁶/256) φ − (3e²/8 + 3e⁴/32 + 45e⁶/1024) sin 2φ
+//          + (15e⁴/256 + 45e⁶/1024) sin 4φ − (35e⁶/3072) sin 6φ],
+// φ in radians; its four terms are recorded as those of (3-22). The program
+// does not use it: the check of a hand working recomputes the working with
+// it, to recognise a student who did.
+template <typename Record>
+[[nodiscard]] double generalMeridianArc(double latitudeDegrees, double a, double e2, Record&& record, double pi,
+                                        AngleUnit angles) {
+    const double e4 = e2 * e2;
+    const double e6 = e4 * e2;
+    const double phi = trigonometricAngle(latitudeDegrees, pi, angles);
+    const double term1 = a * (((1 - e2 / 4) - (3 * e4) / 64) - (5 * e6) / 256) * phi;
+    const double term2 = a * (((3 * e2) / 8 + (3 * e4) / 32) + (45 * e6) / 1024) *
+                         std::sin(trigonometricAngle(2 * latitudeDegrees, pi, angles));
+    const double term3 =
+        a * ((15 * e4) / 256 + (45 * e6) / 1024) * std::sin(trigonometricAngle(4 * latitudeDegrees, pi, angles));
+    const double term4 = a * ((35 * e6) / 3072) * std::sin(trigonometricAngle(6 * latitudeDegrees, pi, angles));
+    const double M = ((term1 - term2) + term3) - term4;
+    record(StepId::arcTerm1, term1);
+    record(StepId::arcTerm2, term2);
+    record(StepId::arcTerm3, term3);
+    record(StepId::arcTerm4, term4);
+    record(StepId::meridianArc, M);
+    return M;
+}
 
 }  // namespace tirasol

@@ -19,11 +19,14 @@ struct FootpointSeries {
     double sin2, sin4, sin6;  // coefficients of sin 2μ, sin 4μ, sin 6μ
 };
 
-[[nodiscard]] FootpointSeries makeFootpointSeries() {
-    const double a = clarke1866.a;
-    const double e2 = clarke1866.e2;
+// `singleE1`: e1 rounded to single precision, as the program's series uses
+// it, or kept in double for the comparison that measures what its rounding
+// contributes. Another ellipsoid than Clarke 1866 is a student's slip, which
+// the check of a hand working recomputes.
+[[nodiscard]] FootpointSeries makeFootpointSeries(bool singleE1, double a = clarke1866.a,
+                                                  double e2 = clarke1866.e2) {
     const double doubleE1 = (1 - std::pow(1 - e2, 0.5)) / (1 + std::pow(1 - e2, 0.5));
-    const double e1 = toSingle(doubleE1);
+    const double e1 = singleE1 ? toSingle(doubleE1) : doubleE1;
     return {doubleE1,
             e1,
             a * (((1 - e2 / 4) - (3 * std::pow(e2, 2)) / 64) - (5 * std::pow(e2, 3)) / 256),
@@ -32,44 +35,44 @@ struct FootpointSeries {
             (151 * std::pow(e1, 3)) / 96};
 }
 
+// The program's series, made once.
 [[nodiscard]] const FootpointSeries& footpointSeries() {
-    static const FootpointSeries series = makeFootpointSeries();
+    static const FootpointSeries series = makeFootpointSeries(true);
     return series;
 }
 
-// The same with e1 kept in double precision, for the comparison that
-// measures what its rounding contributes.
 [[nodiscard]] const FootpointSeries& footpointSeriesInDouble() {
-    static const FootpointSeries series = [] {
-        FootpointSeries inDouble = makeFootpointSeries();
-        const double e1 = inDouble.doubleE1;
-        inDouble.e1 = e1;
-        inDouble.sin2 = (3 * e1) / 2 - (27 * std::pow(e1, 3)) / 32;
-        inDouble.sin4 = (21 * std::pow(e1, 2)) / 16 - (55 * std::pow(e1, 4)) / 32;
-        inDouble.sin6 = (151 * std::pow(e1, 3)) / 96;
-        return inDouble;
-    }();
+    static const FootpointSeries series = makeFootpointSeries(false);
     return series;
+}
+
+// The series of the ingredients' ellipsoid and e1.
+[[nodiscard]] FootpointSeries footpointSeriesOf(const Ingredients& ingredients) {
+    const double e2 = ingredients.firstEccentricitySquared();
+    if (ingredients.ellipsoid.a == clarke1866.a && e2 == clarke1866.e2) {
+        return ingredients.singlePrecisionSteps ? footpointSeries() : footpointSeriesInDouble();
+    }
+    return makeFootpointSeries(ingredients.singlePrecisionSteps, ingredients.ellipsoid.a, e2);
 }
 
 template <typename Record>
 GeoPoint inverse(const UtmPoint& utm, Record&& record, const Ingredients& ingredients = {}) {
-    const double a = clarke1866.a;
-    const double e2 = clarke1866.e2;
-    const double k0 = utmScaleFactor;
+    const double a = ingredients.ellipsoid.a;
+    const double e2 = ingredients.firstEccentricitySquared();
+    const double k0 = ingredients.k0;
 
     const double lambda0 = zoneOriginLongitude(utm.zone);
     record(StepId::zoneOrigin, lambda0);
-    const double x = utm.easting - utmFalseEasting;
+    const double x = utm.easting - ingredients.falseEasting;
     record(StepId::eastingOffset, x);
     const double y = utm.northing;
-    const double ep2 = clarke1866.secondEccentricitySquared();
+    const double ep2 = ingredients.secondEccentricitySquared();
     record(StepId::secondEccentricity, ep2);
     constexpr double M0 = 0;  // the latitude of origin is the equator
     const double M = M0 + y / k0;
     record(StepId::inverseMeridianArc, M);
 
-    const FootpointSeries& series = ingredients.singlePrecisionSteps ? footpointSeries() : footpointSeriesInDouble();
+    const FootpointSeries series = footpointSeriesOf(ingredients);
     record(StepId::doubleE1, series.doubleE1);
     record(StepId::singleE1, series.e1, Precision::Single);
 
@@ -91,7 +94,7 @@ GeoPoint inverse(const UtmPoint& utm, Record&& record, const Ingredients& ingred
     // function of it below takes the value that comes back.
     const double phi1Degrees = (phi1 * 180) / ingredients.pi;
     record(StepId::footpointDegrees, phi1Degrees);
-    const double phi1r = degreesToRadians(phi1Degrees, ingredients.pi);
+    const double phi1r = trigonometricAngle(phi1Degrees, ingredients.pi, ingredients.angles);
     record(StepId::footpointRadiansBack, phi1r);
 
     // Snyder (8-21) to (8-25).
@@ -199,6 +202,10 @@ DmsAngle splitLongitude(double longitude, Record&& record) {
 
 GeoPoint utmToGeo(const UtmPoint& utm) { return inverse(utm, NoWorking{}); }
 GeoPoint utmToGeo(const UtmPoint& utm, Working& working) { return inverse(utm, working); }
+
+GeoPoint utmToGeo(const UtmPoint& utm, Working& working, const Ingredients& ingredients) {
+    return inverse(utm, working, ingredients);
+}
 GeoPoint utmToGeo(const UtmPoint& utm, const Ingredients& ingredients) {
     return inverse(utm, NoWorking{}, ingredients);
 }

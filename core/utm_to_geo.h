@@ -25,6 +25,9 @@ namespace tirasol {
 [[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm);
 // The same, keeping every value it forms from its inputs in `working`, in order.
 [[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm, Working& working);
+// The same with other ingredients: the check of a hand working recomputes the
+// working with a student's slip.
+[[nodiscard]] GeoPoint utmToGeo(const UtmPoint& utm, Working& working, const Ingredients& ingredients);
 // For callers written once for both: keeps nothing.
 [[nodiscard]] inline GeoPoint utmToGeo(const UtmPoint& utm, NoWorking) { return utmToGeo(utm); }
 // The same with the given ingredients (core/ingredients.h).

@@ -111,6 +111,20 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
 
 namespace {
 
+// The steps from the stations in decimal degrees on: `compute` is the
+// distance and azimuth, with the program's π or a slip's.
+template <typename Record, typename Compute>
+DistanceAzimuth recordDistance(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid,
+                               Record&& record, Compute&& compute) {
+    record(StepId::firstLatitude, first.latitude);
+    record(StepId::firstLongitude, first.longitude);
+    record(StepId::secondLatitude, second.latitude);
+    record(StepId::secondLongitude, second.longitude);
+    record(StepId::semiMajorAxis, ellipsoid.a);
+    record(StepId::firstEccentricitySquared, ellipsoid.e2);
+    return compute();
+}
+
 template <typename Record>
 std::variant<Message, Results> calcularWith(const Numbers& numbers, const Ellipsoid& ellipsoid, char decimalMark,
                                             Record&& record) {
@@ -118,15 +132,10 @@ std::variant<Message, Results> calcularWith(const Numbers& numbers, const Ellips
 
     const GeoPoint first = station(numbers, 0);
     const GeoPoint second = station(numbers, 6);
-    record(StepId::firstLatitude, first.latitude);
-    record(StepId::firstLongitude, first.longitude);
-    record(StepId::secondLatitude, second.latitude);
-    record(StepId::secondLongitude, second.longitude);
-    record(StepId::semiMajorAxis, ellipsoid.a);
-    record(StepId::firstEccentricitySquared, ellipsoid.e2);
     // The range tests admit finite numbers only, and every intermediate value
     // of the computation is finite for them; the test below is a safeguard.
-    const DistanceAzimuth value = geoDistanceAzimuth(first, second, ellipsoid, record);
+    const DistanceAzimuth value = recordDistance(first, second, ellipsoid, record,
+                                                 [&] { return geoDistanceAzimuth(first, second, ellipsoid, record); });
     if (!std::isfinite(value.distanceKm) || (value.hasAzimuth && !std::isfinite(value.azimuthDeg))) {
         return outOfRangeMessage;
     }
@@ -152,6 +161,13 @@ std::variant<Message, Results> calcular(const Numbers& numbers, const Ellipsoid&
 std::variant<Message, Results> calcular(const Numbers& numbers, const Ellipsoid& ellipsoid, char decimalMark,
                                         Working& working) {
     return calcularWith(numbers, ellipsoid, decimalMark, working);
+}
+
+void slipWorking(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid, double pi,
+                 AngleUnit angles, Working& working) {
+    static_cast<void>(recordDistance(first, second, ellipsoid, working, [&] {
+        return geoDistanceAzimuth(first, second, ellipsoid, working, pi, angles);
+    }));
 }
 
 }  // namespace tirasol::calculate

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/distance.h"
+#include "core/ingredients.h"
 #include "core/types.h"
 #include "core/working.h"
 #include "forms/common/message.h"
@@ -65,5 +66,11 @@ struct Results {
                                                       char decimalMark);
 [[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, const Ellipsoid& ellipsoid,
                                                       char decimalMark, Working& working);
+
+// The working of "Calcular" from the stations in decimal degrees on, with a
+// student's π, ellipsoid or angles and none of its tests: the check of a hand
+// working recomputes it with a slip.
+void slipWorking(const GeoPoint& first, const GeoPoint& second, const Ellipsoid& ellipsoid, double pi,
+                 AngleUnit angles, Working& working);
 
 }  // namespace tirasol::calculate

@@ -78,22 +78,33 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
 
 namespace {
 
+// The steps from the point in decimal degrees to the centimetres shown:
+// `project` is the projection, with the program's ingredients or a slip's.
+template <typename Record, typename Project>
+UtmPoint recordProjection(const GeoPoint& point, double zone, Record&& record, Project&& project) {
+    record(StepId::inputLatitude, point.latitude);
+    record(StepId::inputLongitude, point.longitude);
+    record(StepId::chosenZone, zone);
+    const UtmPoint utm = project();
+    // Only a field beyond the double range or absurd negative longitude
+    // minutes or seconds get here with a result outside the number range.
+    if (std::isfinite(utm.easting) && std::isfinite(utm.northing)) {
+        record(StepId::shownEasting, roundHalfUp(utm.easting, 2));
+        record(StepId::shownNorthing, roundHalfUp(utm.northing, 2));
+    }
+    return utm;
+}
+
 template <typename Record>
 std::variant<Message, Results> calcularWith(const Numbers& numbers, char decimalMark, Record&& record) {
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const GeoPoint point{dmsToDegrees(numbers.latitude), westDmsToDegrees(numbers.longitude)};
-    record(StepId::inputLatitude, point.latitude);
-    record(StepId::inputLongitude, point.longitude);
-    record(StepId::chosenZone, numbers.zone);
-    const UtmPoint utm = geoToUtm(point, numbers.zone, record);
-    // Only a field beyond the double range or absurd negative longitude
-    // minutes or seconds get here with a result outside the number range.
+    const UtmPoint utm =
+        recordProjection(point, numbers.zone, record, [&] { return geoToUtm(point, numbers.zone, record); });
     if (!std::isfinite(utm.easting) || !std::isfinite(utm.northing)) return outOfRangeMessage;
     const double easting = roundHalfUp(utm.easting, 2);
     const double northing = roundHalfUp(utm.northing, 2);
-    record(StepId::shownEasting, easting);
-    record(StepId::shownNorthing, northing);
     return Results{point, utm, easting, northing, numberToText(easting, decimalMark),
                    numberToText(northing, decimalMark)};
 }
@@ -114,6 +125,11 @@ std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark
 
 std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark, Working& working) {
     return calcularWith(numbers, decimalMark, working);
+}
+
+void slipWorking(const GeoPoint& point, double zone, const Ingredients& ingredients, Working& working) {
+    static_cast<void>(
+        recordProjection(point, zone, working, [&] { return geoToUtm(point, zone, working, ingredients); }));
 }
 
 }  // namespace tirasol::latlongtoutm

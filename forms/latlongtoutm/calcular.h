@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/ingredients.h"
 #include "core/types.h"
 #include "core/working.h"
 #include "forms/common/message.h"
@@ -60,5 +61,10 @@ struct Results {
 // with or without the working.
 [[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark);
 [[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, char decimalMark, Working& working);
+
+// The working of "Calcular" from a point in decimal degrees on, with other
+// ingredients than the program's and none of its tests: the check of a hand
+// working recomputes it with a student's slip.
+void slipWorking(const GeoPoint& point, double zone, const Ingredients& ingredients, Working& working);
 
 }  // namespace tirasol::latlongtoutm

@@ -48,15 +48,22 @@ std::optional<Message> firstFailedTest(const Numbers& numbers) {
 
 namespace {
 
+// The steps from the position read to the decimal degrees: `inverse` is the
+// inverse projection, with the program's ingredients or a slip's.
+template <typename Record, typename Inverse>
+GeoPoint recordInverse(const UtmPoint& utm, Record&& record, Inverse&& inverse) {
+    record(StepId::inputEasting, utm.easting);
+    record(StepId::inputNorthing, utm.northing);
+    record(StepId::chosenZone, utm.zone);
+    return inverse();
+}
+
 template <typename Record>
 std::variant<Message, Results> calcularWith(const Numbers& numbers, Record&& record) {
     if (const auto failed = firstFailedTest(numbers)) return *failed;
 
     const UtmPoint utm{numbers.easting, numbers.northing, numbers.zone};
-    record(StepId::inputEasting, utm.easting);
-    record(StepId::inputNorthing, utm.northing);
-    record(StepId::chosenZone, utm.zone);
-    const GeoPoint point = utmToGeo(utm, record);
+    const GeoPoint point = recordInverse(utm, record, [&] { return utmToGeo(utm, record); });
     const DmsAngle latitude = latitudeToDms(point.latitude, record);
     const DmsAngle longitude = longitudeToDms(point.longitude, record);
     // An easting or northing beyond the double range, or one so large that the
@@ -86,6 +93,12 @@ std::variant<Message, Results> calcular(const Numbers& numbers) { return calcula
 
 std::variant<Message, Results> calcular(const Numbers& numbers, Working& working) {
     return calcularWith(numbers, working);
+}
+
+void slipWorking(const UtmPoint& utm, const Ingredients& ingredients, Working& working) {
+    const GeoPoint point = recordInverse(utm, working, [&] { return utmToGeo(utm, working, ingredients); });
+    static_cast<void>(latitudeToDms(point.latitude, working));
+    static_cast<void>(longitudeToDms(point.longitude, working));
 }
 
 }  // namespace tirasol::utmtolatlong

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/ingredients.h"
 #include "core/types.h"
 #include "core/working.h"
 #include "forms/common/message.h"
@@ -61,5 +62,10 @@ struct Results {
 // or without the working.
 [[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers);
 [[nodiscard]] std::variant<Message, Results> calcular(const Numbers& numbers, Working& working);
+
+// The working of "Calcular" from a position on, with other ingredients than
+// the program's and none of its tests: the check of a hand working recomputes
+// it with a student's slip.
+void slipWorking(const UtmPoint& utm, const Ingredients& ingredients, Working& working);
 
 }  // namespace tirasol::utmtolatlong
