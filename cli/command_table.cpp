@@ -73,17 +73,6 @@ template <typename T, typename Variant>
 [[nodiscard]] PointShape anglesOnly(const Options&) { return {2, false, false}; }
 [[nodiscard]] std::string_view nothingLost(const Options&) { return {}; }
 
-// The zone of a line: the option's, the nearest to the point, or the line's.
-[[nodiscard]] int zoneOf(const ZoneChoice& choice, const Point& point, double longitude) {
-    switch (choice.kind) {
-        case ZoneChoice::Kind::Auto: return nearestZone(longitude);
-        case ZoneChoice::Kind::Field: return point.zone;
-        case ZoneChoice::Kind::Fixed:
-        case ZoneChoice::Kind::None: break;
-    }
-    return choice.number;
-}
-
 // ---------------------------------------------------------------------------
 // geo2utm: latitude and longitude to easting and northing.
 
@@ -466,6 +455,16 @@ const std::vector<CommandDescriptor>& commandDescriptors() {
          [](const Options& options) { return described(options, computeDatum, datumColumns); }},
     };
     return descriptors;
+}
+
+int zoneOf(const ZoneChoice& choice, const Point& point, double longitude) {
+    switch (choice.kind) {
+        case ZoneChoice::Kind::Auto: return nearestZone(longitude);
+        case ZoneChoice::Kind::Field: return point.zone;
+        case ZoneChoice::Kind::Fixed:
+        case ZoneChoice::Kind::None: break;
+    }
+    return choice.number;
 }
 
 const CommandDescriptor& descriptorOf(Command command) {

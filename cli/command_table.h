@@ -56,6 +56,10 @@ struct CommandDescriptor {
 [[nodiscard]] const std::vector<CommandDescriptor>& commandDescriptors();
 [[nodiscard]] const CommandDescriptor& descriptorOf(Command command);
 
+// The zone of a line: the option's, the nearest to the point's longitude
+// (decimal degrees), or the line's.
+[[nodiscard]] int zoneOf(const ZoneChoice& choice, const Point& point, double longitude);
+
 // A command on the numbers of one line: its results as columns, and with
 // --explain its working.
 class CommandWork {

@@ -32,6 +32,13 @@ public:
     // lines, each ending in a newline.
     [[nodiscard]] const std::string& explanation() const { return explanation_; }
 
+    // Reads a line's point as convert() does, with the tool's own checks and
+    // messages, without converting it: the check of a hand working reads a
+    // sheet's point so.
+    [[nodiscard]] bool readLinePoint(const LineFields& fields, Point& point, std::string& why) const {
+        return checkFields(fields, why) && readPoint(fields, point, why);
+    }
+
     // The output of a refused line: "*", after the point's name with --id
     // (not with --append, where the whole line comes before it).
     void writeRefused(const LineFields& fields, std::string& out) const;

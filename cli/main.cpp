@@ -11,6 +11,7 @@
 
 #include "cli/batch.h"
 #include "cli/arguments.h"
+#include "cli/check_sheets.h"
 
 namespace {
 
@@ -119,6 +120,12 @@ int run(const tirasol::cli::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "check") {
+        const tirasol::cli::CheckRun run = tirasol::cli::runCheck(argc, argv);
+        std::fputs(run.out.c_str(), stdout);
+        std::fputs(run.messages.c_str(), stderr);
+        return std::fflush(stdout) == 0 ? run.status : exitInputOutput;
+    }
     std::string problem;
     const auto parsed = tirasol::cli::parseArguments(argc, argv, problem);
     if (!parsed) {
