@@ -142,6 +142,17 @@ constexpr std::string_view helpTail =
     "count. A file that starts with a byte-order mark gives output that\n"
     "starts with one.\n"
     "\n"
+    "Checking a hand working: tirasol-cli check COMMAND [OPTION]... [FILE]...\n"
+    "COMMAND is geo2utm, utm2geo or distance, with --zone, --ellipsoid and\n"
+    "--decimal-comma as above. Each FILE is one student's sheet: the point as\n"
+    "COMMAND reads a line, then a line for each value: the step's number (the\n"
+    "steps as --explain lists them, from 1) and the student's value. Writes\n"
+    "the steps checked (number, name, the value, the program's to the same\n"
+    "digits, the verdict) and a sentence that names the first differing step\n"
+    "and the slips that explain it; --json writes one JSON object a sheet, one\n"
+    "a line. Exit status 0 when every value agrees, 1 when one differs or a\n"
+    "sheet is malformed, 2 and 3 as below.\n"
+    "\n"
     "Exit status: 0 every line converted, 1 some line refused, 2 usage error,\n"
     "3 an input could not be read or the output could not be written.\n";
 
