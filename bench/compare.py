@@ -20,6 +20,7 @@ turns, and the median of several runs counts.
 - what --exact costs beside the plain command (a target), and what --explain,
   --factors, the GRS80 projection and the datum command cost per line
   (figures);
+- the check of a student's sheet (tirasol-cli check), per sheet;
 - the web page in headless Chromium: the site's compressed size, the menu
   usable after navigation and "Calcular" to result (tests/web/bench.mjs);
 - program start: process start to the main menu mapped under Xvfb, inside a
@@ -308,6 +309,38 @@ def working_costs(report, cli, data, inverse_floor, lines=100_000, runs=5):
                    f"+ Inverse {inverse:.2f} µs)", f"{ratio:.2f} x", "<= 1.20 x", ratio <= 1.2)
 
 
+def check_sheets(report, cli, data, sheets=200, runs=5):
+    """The check of a student's sheet: every step of the geo2utm working of a
+    point of the generated file, the program's values but one, so that the
+    first difference sends the check through every slip's working and the
+    later steps through the carried ones. One process checks all the sheets;
+    the median of the runs, per sheet, is the figure (the target: 5 ms)."""
+    folder = os.path.join(data, "sheets")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(data, "geo.txt")) as points:
+        chosen = [next(points) for _ in range(sheets)]
+    names = []
+    for i, point in enumerate(chosen):
+        working = subprocess.run([cli, "geo2utm", "--zone", "13", "--explain"], input=point, capture_output=True,
+                                 text=True, check=False).stdout.splitlines()[1:]
+        values = [line.split("\t")[3] for line in working if line.startswith("\t")]
+        name = os.path.join(folder, f"sheet-{i:03}.txt")
+        with open(name, "w") as f:
+            f.write(point)
+            for step, value in enumerate(values, start=1):
+                # Step 6 (φ in radians) a calculator's π off: the slips are tried.
+                f.write(f"{step} {value if step != 6 else repr(float(value) * 0.9999999)}\n")
+        names.append(name)
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run([cli, "check", "geo2utm", "--zone", "13", *names], capture_output=True, check=False)
+        times.append(time.perf_counter() - start)
+    per_sheet = statistics.median(times) / sheets * 1000
+    report.add(f"check of a sheet (every step of geo2utm, {sheets} sheets in one process)", f"{per_sheet:.3f} ms",
+               "<= 5 ms", per_sheet <= 5)
+
+
 def frame_costs(cli, data, lines=100_000, runs=5):
     """What --factors, GRS80 and the datum command cost per line (figures, not
     targets), on the first lines of the generated points, each beside the
@@ -456,6 +489,7 @@ def main():
         web_page(report, args.page_bench)
     working_costs(report, cli, args.data, os.path.join(args.build, "bench", "inverse_floor"))
     frame_costs(cli, args.data)
+    check_sheets(report, cli, args.data)
     program_start(report, os.path.join(args.build, "bench", "map_wait"), os.path.join(args.build, "tirasol"),
                   os.path.join(args.build, "bench", "bare_window"), args.startup_runs)
     missed = sum(1 for _, holds in report.lines if not holds)

@@ -32,7 +32,8 @@ class SheetLines final : public LineSink {
 public:
     struct Line {
         std::size_t number = 0;
-        std::vector<std::string> fields;
+        std::size_t count = 0;            // its fields
+        std::vector<std::string> fields;  // the first two of a value's line
     };
 
     explicit SheetLines(LineConverter& converter) : converter_(converter) {}
@@ -40,11 +41,15 @@ public:
     void fields(const LineFields& fields) override {
         ++number_;
         if (fields.count() == 0) return;
-        Line line{number_, {}};
+        Line line{number_, fields.count(), {}};
         if (lines_.empty()) {
             pointRead_ = converter_.readLinePoint(fields, point_, why_);
         } else {
-            for (std::size_t i = 0; i < fields.count(); ++i) line.fields.emplace_back(fields[i]);
+            // A line of more fields than two is refused whatever they hold
+            // (and the fields kept end at LineFields::maxFields).
+            for (std::size_t i = 0; i < std::min<std::size_t>(fields.count(), 2); ++i) {
+                line.fields.emplace_back(fields[i]);
+            }
         }
         lines_.push_back(std::move(line));
     }
@@ -131,14 +136,14 @@ void appendJson(std::string& out, std::string_view text) {
 }
 
 struct Sheet {
-    std::string name;  // as the messages name it
-    std::string text;
+    std::string_view name;  // as the messages name it
+    std::string_view text;
 };
 
 // One sheet checked: its output, and its status.
 int checkSheet(const Options& options, const Sheet& sheet, bool json, bool several, CheckRun& run) {
     const auto malformed = [&](std::size_t line, std::string_view why) {
-        run.messages += sheet.name + ":" + std::to_string(line) + ": " + std::string(why) + "\n";
+        run.messages += std::string(sheet.name) + ":" + std::to_string(line) + ": " + std::string(why) + "\n";
         return exitDiffers;
     };
     bool decimalComma = options.decimalComma;
@@ -166,9 +171,9 @@ int checkSheet(const Options& options, const Sheet& sheet, bool json, bool sever
     std::vector<check::Given> given;
     std::vector<std::size_t> lineOf;
     for (auto line = std::next(lines.lines().begin()); line != lines.lines().end(); ++line) {
-        if (line->fields.size() != 2) {
+        if (line->count != 2) {
             return malformed(line->number, "expected a step number and a value, found " +
-                                               std::to_string(line->fields.size()) + " fields");
+                                               std::to_string(line->count) + " fields");
         }
         const std::string& step = line->fields[0];
         const bool whole = !step.empty() && step.size() <= 4 &&
@@ -242,7 +247,7 @@ int checkSheet(const Options& options, const Sheet& sheet, bool json, bool sever
         appendJson(out, outcome.summary);
         out += "}\n";
     } else {
-        if (several) out += sheet.name + ":\n";
+        if (several) out += std::string(sheet.name) + ":\n";
         for (const check::CheckedStep& step : outcome.steps) {
             out += std::to_string(step.step) + '\t' + step.name + '\t' + step.yours + '\t' + step.program + '\t' +
                    std::string(check::verdictText(step.verdict));
@@ -315,9 +320,15 @@ CheckRun runCheck(int argc, const char* const* argv) {
             run.status = std::max(run.status, exitUnopened);
             continue;
         }
-        const Sheet sheet{name == "-" ? "(standard input)" : name, *text};
+        const Sheet sheet{name == "-" ? std::string_view("(standard input)") : std::string_view(name), *text};
         run.status = std::max(run.status, checkSheet(options, sheet, json, several, run));
     }
+    return run;
+}
+
+CheckRun checkSheetText(const Options& options, std::string_view name, std::string_view text, bool json) {
+    CheckRun run;
+    run.status = checkSheet(options, {name, text}, json, false, run);
     return run;
 }
 

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "cli/options.h"
 
 namespace tirasol::cli {
 
@@ -18,5 +21,10 @@ struct CheckRun {
 
 // argv as main has it, argv[1] being "check".
 [[nodiscard]] CheckRun runCheck(int argc, const char* const* argv);
+
+// One sheet's text checked as runCheck checks a file named `name`, with the
+// options of the command line it read: for the fuzzer.
+[[nodiscard]] CheckRun checkSheetText(const Options& options, std::string_view name, std::string_view text,
+                                      bool json);
 
 }  // namespace tirasol::cli

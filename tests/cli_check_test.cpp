@@ -62,6 +62,10 @@ TEST(CliCheck, StatusesAcrossSheets) {
     EXPECT_EQ(run.err,
               "rota.txt:2: expected a step number and a value, found 1 fields\n"
               "tirasol-cli: cannot open falta.txt: No such file or directory\n");
+    // A line of more fields than the tool keeps is counted, not read past.
+    run = runIn({"check", "geo2utm", "--zone", "13"}, "24 30 0 -104 40 0\n6" + std::string(70, ',') + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "(standard input):2: expected a step number and a value, found 71 fields\n");
     run = runIn({"check", "geo2utm", "--zone", "13"}, "24 30 0 -104 40 0\n99 1\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "(standard input):2: the working has steps 1 to 44, not 99\n");

@@ -3,6 +3,7 @@
 // exact values; and the same cells as clipboard rows and as a CSV file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -117,7 +118,8 @@ void expectStepsOf(const Explanation& explanation, const Working& working) {
     ASSERT_EQ(steps.rows.size(), working.steps().size());
     for (std::size_t i = 0; i < steps.rows.size(); ++i) {
         const Step& step = working.steps()[i];
-        EXPECT_EQ(steps.rows[i], (Row{std::string(stepCaption(step.id).name), std::string(stepCaption(step.id).formula),
+        EXPECT_EQ(steps.rows[i], (Row{std::to_string(i + 1), std::string(stepCaption(step.id).name),
+                                      std::string(stepCaption(step.id).formula),
                                       stepValueText(step.value, step.precision), std::string(stepCaption(step.id).reference)}))
             << "step " << i;
     }
@@ -153,7 +155,7 @@ TEST(Explain, GeoToUtmFromTheFieldsToTheExactProjection) {
     expectStepsOf(*explanation, working);
     const auto& results = std::get<latlongtoutm::Results>(outcome);
     const Table steps = stepsTable(*explanation);
-    EXPECT_EQ(steps.rows.back(), (Row{"Norte mostrado (m)", "piso(N × 100 + 0.5) / 100", "2709470.75", ""}));
+    EXPECT_EQ(steps.rows.back(), (Row{"44", "Norte mostrado (m)", "piso(N × 100 + 0.5) / 100", "2709470.75", ""}));
 
     // The results, then k and γ at the point beside GeographicLib's.
     std::vector<Comparison> core = compareGeoToUtm(results.point, 13, 533772.13, 2709470.75);
@@ -269,6 +271,35 @@ TEST(Explain, NoWorkingForRefusedTexts) {
     calculate::Texts untouched;
     for (auto& field : untouched.fields) field = "00";
     EXPECT_FALSE(calculate::explain(untouched, wgs84Grs80));
+}
+
+// A student's values checked against the working: the steps table carries
+// them and their verdicts, and the sheet the check's sentence after the
+// steps; the check comes with the working of each work window.
+TEST(Sheet, CarriesAStudentsValuesAndTheirVerdicts) {
+    const auto explanation = latlongtoutm::explain({{"24", "30", "0"}, {"-104", "40", "0"}, "13"});
+    ASSERT_TRUE(explanation && explanation->check);
+    const std::vector<check::Given> given{{1, "24.5"}, {6, "0,4276057"}, {10, "6390000"}};
+    const auto checked = explanation->check(given);
+    const auto* outcome = std::get_if<check::Outcome>(&checked);
+    ASSERT_TRUE(outcome);
+    const Table steps = stepsTable(*explanation, outcome);
+    ASSERT_EQ(steps.columns.size(), 7u);
+    EXPECT_EQ(steps.columns[5].heading, "Tu valor");
+    EXPECT_EQ(steps.columns[6].heading, "Veredicto");
+    EXPECT_EQ((Row{steps.rows[0][5], steps.rows[0][6]}), (Row{"24.5", "coincide"}));
+    EXPECT_EQ((Row{steps.rows[5][5], steps.rows[5][6]}), (Row{"0,4276057", "coincide"}));
+    EXPECT_EQ((Row{steps.rows[9][5], steps.rows[9][6]}), (Row{"6390000", "difiere: el programa da 6381922"}));
+    EXPECT_EQ((Row{steps.rows[1][5], steps.rows[1][6]}), (Row{"", ""}));
+    const Rows rows = sheet(*explanation, outcome);
+    const auto summary = std::find(rows.begin(), rows.end(), Row{outcome->summary});
+    ASSERT_NE(summary, rows.end());
+    EXPECT_EQ(*(summary - 1), steps.rows.back());
+    EXPECT_TRUE(utmtolatlong::explain({"533772.13", "2709470.75", "13"})->check);
+    calculate::Texts texts;
+    const char* fields[12] = {"24", "30", "0", "-104", "40", "0", "19", "26", "0", "-99", "8", "0"};
+    for (int i = 0; i < 12; ++i) texts.fields[i] = fields[i];
+    EXPECT_TRUE(calculate::explain(texts, wgs84Grs80)->check);
 }
 
 // The sheet that "Copiar" and "Guardar…" write: the title, the three tables

@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${FUZZ_SECONDS:-60}
-all_targets=(fuzz_text_to_number fuzz_number_to_text fuzz_geo2utm fuzz_utm2geo fuzz_distance fuzz_datum)
+all_targets=(fuzz_text_to_number fuzz_number_to_text fuzz_geo2utm fuzz_utm2geo fuzz_distance fuzz_datum
+             fuzz_check_geo2utm fuzz_check_utm2geo fuzz_check_distance)
 if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all_targets[@]}"); fi
 
 cmake --preset fuzz >/dev/null

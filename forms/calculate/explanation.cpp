@@ -3,6 +3,8 @@
 #include <utility>
 #include <variant>
 
+#include "forms/check/check.h"
+
 namespace tirasol::calculate {
 namespace {
 
@@ -56,6 +58,7 @@ std::optional<working::Explanation> explain(const Texts& texts, const Ellipsoid&
         explanation.input.push_back({fieldNames[i], std::string(texts.fields[i]), numbers.t[i]});
     }
     explanation.input.push_back({"Elipsoide", ellipsoidName(ellipsoid), std::nullopt});
+    explanation.check = check::workingCheck(numbers, ellipsoid);
     return std::move(worked.explanation);
 }
 

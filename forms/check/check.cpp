@@ -356,4 +356,30 @@ Checked checkDistance(const calculate::Numbers& numbers, const Ellipsoid& ellips
     return judge(workings, given);
 }
 
+namespace {
+
+// A working's check: "Calcular" took these numbers, so it gives no message;
+// were it to, the message stands for the first value.
+[[nodiscard]] std::variant<Unreadable, Outcome> withoutMessage(Checked checked) {
+    if (auto* outcome = std::get_if<Outcome>(&checked)) return std::move(*outcome);
+    if (auto* unreadable = std::get_if<Unreadable>(&checked)) return std::move(*unreadable);
+    return Unreadable{0, std::string(std::get<Message>(checked).prompt)};
+}
+
+}  // namespace
+
+WorkingCheck workingCheck(const latlongtoutm::Numbers& numbers) {
+    return [numbers](std::span<const Given> given) { return withoutMessage(checkGeoToUtm(numbers, given)); };
+}
+
+WorkingCheck workingCheck(const utmtolatlong::Numbers& numbers) {
+    return [numbers](std::span<const Given> given) { return withoutMessage(checkUtmToGeo(numbers, given)); };
+}
+
+WorkingCheck workingCheck(const calculate::Numbers& numbers, const Ellipsoid& ellipsoid) {
+    return [numbers, ellipsoid](std::span<const Given> given) {
+        return withoutMessage(checkDistance(numbers, ellipsoid, given));
+    };
+}
+
 }  // namespace tirasol::check

@@ -1,5 +1,6 @@
 #include "forms/common/sheet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -72,7 +73,36 @@ namespace {
 
 }  // namespace
 
-Table stepsTable(const Explanation& explanation) { return stepRows("Pasos del cálculo", explanation.working); }
+Table stepsTable(const Explanation& explanation, const check::Outcome* student) {
+    Table table = stepRows("Pasos del cálculo", explanation.working);
+    table.columns.insert(table.columns.begin(), Column{"N.º", true});
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        table.rows[i].insert(table.rows[i].begin(), std::to_string(i + 1));
+    }
+    if (student == nullptr) return table;
+    table.columns.push_back({"Tu valor", true});
+    table.columns.push_back({"Veredicto"});
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const auto checked = std::find_if(student->steps.begin(), student->steps.end(),
+                                          [&](const check::CheckedStep& step) {
+                                              return step.step == static_cast<int>(i + 1);
+                                          });
+        const bool given = checked != student->steps.end();
+        table.rows[i].push_back(given ? checked->yours : std::string());
+        table.rows[i].push_back(given ? verdictCell(*checked) : std::string());
+    }
+    return table;
+}
+
+std::string verdictCell(const check::CheckedStep& step) {
+    switch (step.verdict) {
+        case check::Verdict::Agrees:
+            return step.beforeRounding ? "coincide (el programa redondea este paso a 32 bits)" : "coincide";
+        case check::Verdict::Differs: return "difiere: el programa da " + step.program;
+        case check::Verdict::Carries: return "arrastra el error";
+    }
+    return {};
+}
 
 std::vector<Table> sectionTables(const Explanation& explanation) {
     std::vector<Table> tables;
@@ -124,17 +154,22 @@ std::vector<Row> sources(const Explanation& explanation) {
     return rows;
 }
 
-std::vector<Row> sheet(const Explanation& explanation) {
+std::vector<Row> sheet(const Explanation& explanation, const check::Outcome* student) {
     std::vector<Row> rows{{std::string(explanation.title)}};
-    std::vector<Table> tables{inputTable(explanation), stepsTable(explanation), comparisonTable(explanation)};
+    std::vector<Table> tables{inputTable(explanation), stepsTable(explanation, student),
+                              comparisonTable(explanation)};
     for (Table& table : sectionTables(explanation)) tables.push_back(std::move(table));
-    for (const Table& table : tables) {
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const Table& table = tables[t];
         rows.emplace_back();
         rows.push_back({std::string(table.caption)});
         Row headings;
         for (const Column& column : table.columns) headings.emplace_back(column.heading);
         rows.push_back(std::move(headings));
         rows.insert(rows.end(), table.rows.begin(), table.rows.end());
+        if (t == 1 && student != nullptr && !student->summary.empty()) {
+            rows.push_back({student->summary});  // the check's sentence, in a row of its own
+        }
     }
     rows.emplace_back();
     for (Row& row : sources(explanation)) rows.push_back(std::move(row));

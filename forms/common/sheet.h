@@ -5,13 +5,17 @@
 // No widgets: plain strings in, plain strings out.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/working.h"
 #include "exact/comparison.h"
+#include "forms/check/outcome.h"
 
 namespace tirasol::working {
 
@@ -49,6 +53,9 @@ struct Explanation {
     // (the datum's operation); the batch tool's working writes them.
     std::string_view method;
     std::string_view note;
+    // Holds a student's values for steps of `working` to it (forms/check),
+    // where the working is a work window's "Calcular"; empty elsewhere.
+    std::function<std::variant<check::Unreadable, check::Outcome>(std::span<const check::Given>)> check;
 
     // Empties every part, keeping the room each took, so that a caller that
     // works out many points in turn (the batch tool) allocates nothing anew.
@@ -58,6 +65,7 @@ struct Explanation {
         working.clear();
         comparisons.clear();
         sections.clear();
+        check = nullptr;
     }
 
     // The comparison of a quantity; null where it was not compared.
@@ -100,8 +108,14 @@ struct Table {
 // empty field show) and the number taken from it.
 [[nodiscard]] Table inputTable(const Explanation& explanation);
 
-// Paso, Fórmula, Valor, Referencia, in the order the computation made them.
-[[nodiscard]] Table stepsTable(const Explanation& explanation);
+// N.º, Paso, Fórmula, Valor, Referencia, in the order the computation made
+// them, numbered from 1 (the numbers a student's values go by); with a
+// student's checked values, then Tu valor and Veredicto.
+[[nodiscard]] Table stepsTable(const Explanation& explanation, const check::Outcome* student = nullptr);
+
+// A checked value's verdict as the steps table says it: "coincide",
+// "difiere: el programa da 0.4276057", "arrastra el error".
+[[nodiscard]] std::string verdictCell(const check::CheckedStep& step);
 
 // Resultado, Unidad, Programa, Exacto, then each difference (program minus
 // exact) with its unit, and the known cause. The values in the shortest
@@ -119,8 +133,9 @@ struct Table {
 
 // The whole working: the title; each table under its caption and its
 // headings, a blank row before each (the fields, the steps, the results and
-// then the sections); a blank row and the sources.
-[[nodiscard]] std::vector<Row> sheet(const Explanation& explanation);
+// then the sections); a blank row and the sources. With a student's checked
+// values, the steps carry them and the check's sentence follows the steps.
+[[nodiscard]] std::vector<Row> sheet(const Explanation& explanation, const check::Outcome* student = nullptr);
 
 // Rows for the clipboard: cells separated by tabs, each row ended by a line
 // feed, so that a spreadsheet pastes them as columns. A tab or a line end

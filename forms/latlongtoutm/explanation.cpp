@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "forms/check/check.h"
 #include "forms/common/frames.h"
 
 namespace tirasol::latlongtoutm {
@@ -56,6 +57,7 @@ std::optional<working::Explanation> explain(const Texts& texts) {
         {"Longitud, segundos", std::string(texts.longitude[2]), numbers.longitude.seconds},
         {"Zona UTM", std::string(texts.zone), numbers.zone},
     };
+    explanation.check = check::workingCheck(numbers);
     return std::move(worked.explanation);
 }
 

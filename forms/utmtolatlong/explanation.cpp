@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "forms/check/check.h"
 #include "forms/common/frames.h"
 
 namespace tirasol::utmtolatlong {
@@ -44,6 +45,7 @@ std::optional<working::Explanation> explain(const Texts& texts) {
         {"Norte (metros)", std::string(texts.northing), numbers.northing},
         {"Zona UTM", std::string(texts.zone), numbers.zone},
     };
+    explanation.check = check::workingCheck(numbers);
     return std::move(worked.explanation);
 }
 

@@ -161,7 +161,7 @@ const WorkWindow geoToUtmWindow{
      {"Longitud, grados", "«-104»"}, {"Longitud, minutos", "«40»"}, {"Longitud, segundos", "«0»"},
      {"Zona UTM", "«  13»"}},
     {{"Text4", "grdResultados", "Este", 2}, {"Text5", "grdResultados", "Norte", 2},
-     {"Text4", "grdPasos", "Este mostrado (m)", 2}, {"Text5", "grdPasos", "Norte mostrado (m)", 2}},
+     {"Text4", "grdPasos", "Este mostrado (m)", 3}, {"Text5", "grdPasos", "Norte mostrado (m)", 3}},
     geoToUtmWorking,
     geoToUtmComparisons,
     "calculo_latlong_utm.csv",
@@ -185,12 +185,12 @@ const WorkWindow utmToGeoWindow{
     "Cálculo: de UTM a Latitud/Longitud",
     "calculo_utm_latlong.csv",
     {{"Este (metros)", "«533772.13»"}, {"Norte (metros)", "«2709470.75»"}, {"Zona UTM", "«   13»"}},
-    {{"Text1", "grdPasos", "Latitud, grados", 2},
-     {"Text2", "grdPasos", "Latitud, minutos", 2},
-     {"Text3", "grdPasos", "Latitud, segundos (se truncan)", 2},
-     {"Text7", "grdPasos", "Longitud, grados", 2},
-     {"Text8", "grdPasos", "Longitud, minutos", 2},
-     {"Text9", "grdPasos", "Longitud, segundos (se truncan)", 2}},
+    {{"Text1", "grdPasos", "Latitud, grados", 3},
+     {"Text2", "grdPasos", "Latitud, minutos", 3},
+     {"Text3", "grdPasos", "Latitud, segundos (se truncan)", 3},
+     {"Text7", "grdPasos", "Longitud, grados", 3},
+     {"Text8", "grdPasos", "Longitud, minutos", 3},
+     {"Text9", "grdPasos", "Longitud, segundos (se truncan)", 3}},
     utmToGeoWorking,
     utmToGeoComparisons,
     "calculo_utm_latlong.csv",
@@ -362,15 +362,18 @@ TEST_P(WorkingTest, ShowsTheFieldsAsReadTheCoresStepsAndExactValuesAndTheResults
     // The core's steps, in its order, with its values.
     const Working core = work().coreWorking();
     const auto steps = cells(table("grdPasos"));
-    EXPECT_EQ(headings(table("grdPasos")), QStringList({"Paso", "Fórmula", "Valor", "Referencia"}));
+    EXPECT_EQ(headings(table("grdPasos")),
+              QStringList({"N.º", "Paso", "Fórmula", "Valor", "Referencia", "Tu valor", "Veredicto"}));
     ASSERT_EQ(steps.size(), core.steps().size());
     ASSERT_GT(steps.size(), 20u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = core.steps()[i];
-        EXPECT_EQ(steps[i][0], QString::fromUtf8(stepCaption(step.id).name.data(), static_cast<qsizetype>(stepCaption(step.id).name.size())));
-        EXPECT_EQ(steps[i][1], QString::fromUtf8(stepCaption(step.id).formula.data(), static_cast<qsizetype>(stepCaption(step.id).formula.size())));
-        EXPECT_EQ(steps[i][2].toStdString(), stepValueText(step.value, step.precision)) << i;
-        EXPECT_EQ(steps[i][3].toStdString(), stepCaption(step.id).reference) << i;
+        EXPECT_EQ(steps[i][0], QString::number(i + 1));
+        EXPECT_EQ(steps[i][1], QString::fromUtf8(stepCaption(step.id).name.data(), static_cast<qsizetype>(stepCaption(step.id).name.size())));
+        EXPECT_EQ(steps[i][2], QString::fromUtf8(stepCaption(step.id).formula.data(), static_cast<qsizetype>(stepCaption(step.id).formula.size())));
+        EXPECT_EQ(steps[i][3].toStdString(), stepValueText(step.value, step.precision)) << i;
+        EXPECT_EQ(steps[i][4].toStdString(), stepCaption(step.id).reference) << i;
+        EXPECT_EQ(steps[i][5], QString()) << "no student's value yet";
     }
 
     // The core's exact values, to the bit, and its causes.
@@ -387,7 +390,9 @@ TEST_P(WorkingTest, ShowsTheFieldsAsReadTheCoresStepsAndExactValuesAndTheResults
     for (const ShownAt& shown : work().shown) {
         const auto rows = cells(table(shown.table));
         const auto row = std::find_if(rows.begin(), rows.end(),
-                                      [&](const auto& r) { return r[0] == QString::fromUtf8(shown.row); });
+                                      [&](const auto& r) {
+                                          return std::find(r.begin(), r.end(), QString::fromUtf8(shown.row)) != r.end();
+                                      });
         ASSERT_NE(row, rows.end()) << shown.row;
         const QString onScreen = control<QLineEdit>(work().id, shown.field)->text();
         EXPECT_EQ((*row)[static_cast<std::size_t>(shown.column)].toDouble(), onScreen.toDouble())
@@ -474,6 +479,57 @@ TEST_P(WorkingTest, ARefusalAndResetEachLeaveNoWorkingOnScreen) {
     EXPECT_FALSE(ver()->isEnabled());
 }
 
+// A student's values typed and pasted into "Tu valor": each gets its verdict,
+// the sentence above the steps names the first that differs, "Copiar"
+// carries them, and a new "Calcular" with other results withdraws them.
+TEST_P(WorkingTest, ChecksAStudentsValuesTypedOrPastedIntoTuValor) {
+    openTheTypicalWorking();
+    QTableWidget* steps = table("grdPasos");
+    auto* summary = working()->findChild<QLabel*>("lblComprobacion");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_FALSE(summary->isVisible());
+    const int yours = 5;
+    const int verdict = 6;
+    const QString first = steps->item(0, 3)->text();
+    const QString second = steps->item(1, 3)->text();
+    ASSERT_TRUE(steps->item(0, yours)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(steps->item(0, verdict)->flags() & Qt::ItemIsEditable);
+
+    steps->item(0, yours)->setText(first);
+    EXPECT_EQ(steps->item(0, verdict)->text(), "coincide");
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(summary->text(), "Todos los valores coinciden con los del programa.");
+    steps->item(0, yours)->setText("99999.5");
+    EXPECT_TRUE(steps->item(0, verdict)->text().startsWith("difiere: el programa da ")) << steps->item(0, verdict)->text().toStdString();
+    EXPECT_TRUE(summary->text().startsWith("El primer valor que difiere es el del paso 1 (")) << summary->text().toStdString();
+
+    // A column pasted from a spreadsheet fills that step and the next.
+    QApplication::clipboard()->setText(first + "\r\n" + second + "\r\n");
+    steps->setFocus();
+    steps->setCurrentCell(0, yours);
+    QTest::keySequence(steps, QKeySequence::Paste);
+    EXPECT_EQ(steps->item(0, yours)->text(), first);
+    EXPECT_EQ(steps->item(1, yours)->text(), second);
+    EXPECT_EQ(steps->item(1, verdict)->text(), "coincide");
+    QTest::mouseClick(working()->findChild<QPushButton*>("cmdCopiar"), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains("N.º\tPaso\tFórmula\tValor\tReferencia\tTu valor\tVeredicto\n"));
+    EXPECT_TRUE(copied.contains("\t" + first + "\tcoincide\n"));
+    EXPECT_TRUE(copied.contains("Todos los valores coinciden con los del programa.\n"));
+
+    // The same results keep them; other results withdraw them.
+    calcular();
+    EXPECT_EQ(steps->item(0, yours)->text(), first);
+    Entry changed = work().typical[work().id == WindowId::utmtolatlong ? 1 : 0];
+    const std::string more = std::to_string(std::stoi(changed.text) + 1);
+    changed.text = more.c_str();
+    type(changed);
+    calcular();
+    EXPECT_EQ(steps->item(0, yours)->text(), QString());
+    EXPECT_EQ(steps->item(0, verdict)->text(), QString());
+    EXPECT_FALSE(summary->isVisible());
+}
+
 TEST_P(WorkingTest, ANewCalcularRefreshesTheOneWorkingWindow) {
     openTheTypicalWorking();
     QPointer<working::Window> open = working();
@@ -506,15 +562,16 @@ TEST_P(WorkingTest, CopiarPutsTabSeparatedRowsOnTheClipboard) {
 
     const QStringList lines = copied.split('\n');
     EXPECT_EQ(lines[0], QString::fromUtf8(work().title));
-    EXPECT_TRUE(lines.contains("Paso\tFórmula\tValor\tReferencia"));
-    // Each step a row of four cells, in the table's order.
+    EXPECT_TRUE(lines.contains("N.º\tPaso\tFórmula\tValor\tReferencia"));
+    // Each step a row of five cells, in the table's order (no student's
+    // values: none of their columns).
     const auto steps = cells(table("grdPasos"));
-    const int first = static_cast<int>(lines.indexOf("Paso\tFórmula\tValor\tReferencia")) + 1;
+    const int first = static_cast<int>(lines.indexOf("N.º\tPaso\tFórmula\tValor\tReferencia")) + 1;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const QStringList row = lines[first + static_cast<int>(i)].split('\t');
-        ASSERT_EQ(row.size(), 4) << i;
-        EXPECT_EQ(row[0], steps[i][0]);
-        EXPECT_EQ(row[2], steps[i][2]);
+        ASSERT_EQ(row.size(), 5) << i;
+        EXPECT_EQ(row[1], steps[i][1]);
+        EXPECT_EQ(row[3], steps[i][3]);
     }
 }
 
@@ -534,7 +591,7 @@ TEST_P(WorkingTest, GuardarWritesTheSameRowsAsUtf8Csv) {
     EXPECT_EQ(written.toStdString(), working::commaSeparated(working()->rows()));
     EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(written.contains(QString::fromUtf8(work().title).toUtf8() + "\r\n"));
-    EXPECT_TRUE(written.contains("\r\nPaso,Fórmula,Valor,Referencia\r\n"));
+    EXPECT_TRUE(written.contains("\r\nN.º,Paso,Fórmula,Valor,Referencia\r\n"));
 }
 
 // Permissions do not stop root: while a write must fail, the thread's file
@@ -679,9 +736,9 @@ TEST_P(WorkingTest, ValuesLineUpTheWindowResizesAndEveryControlIsNamed) {
     QTableWidget* steps = table("grdPasos");
     for (int r = 0; r < steps->rowCount(); ++r) {
         // Names and formulas in the table's face, values in their own.
-        EXPECT_FALSE(steps->item(r, 0)->data(Qt::FontRole).isValid()) << r;
         EXPECT_FALSE(steps->item(r, 1)->data(Qt::FontRole).isValid()) << r;
-        const QTableWidgetItem* value = steps->item(r, 2);
+        EXPECT_FALSE(steps->item(r, 2)->data(Qt::FontRole).isValid()) << r;
+        const QTableWidgetItem* value = steps->item(r, 3);
         EXPECT_TRUE(QFontInfo(value->font()).fixedPitch()) << r;
         EXPECT_EQ(value->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << r;
         EXPECT_FALSE(value->flags() & Qt::ItemIsEditable);
@@ -713,7 +770,8 @@ TEST_P(WorkingTest, ValuesLineUpTheWindowResizesAndEveryControlIsNamed) {
         EXPECT_EQ(button->accessibleDescription(), button->objectName());
     }
     for (QLabel* label : w->findChildren<QLabel*>()) {
-        EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+        // The check's sentence is hidden, and empty, until a value is given.
+        EXPECT_TRUE(!label->text().isEmpty() || label->isHidden()) << label->objectName().toStdString();
         EXPECT_EQ(label->accessibleDescription(), label->objectName());
     }
     QStringList buttons;

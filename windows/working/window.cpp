@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -16,8 +17,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <variant>
 
+#include "forms/check/student_value.h"
 #include "windows/common/builder.h"
 #include "windows/common/qt_text.h"
 
@@ -194,10 +198,22 @@ Window::Window(QWidget& owner, MessageBoxes& messages, std::function<void()> whe
     // As wide as its three columns: the numbers beside their texts.
     input_ = new FittedTable(this, "grdDatos", false);
     stepsCaption_ = caption(this, "lblPasos", nullptr);
+    // The check of a student's values: its sentence above the steps.
+    checkSummary_ = new QLabel(this);
+    nameControl(checkSummary_, "lblComprobacion");
+    checkSummary_->setWordWrap(true);
+    checkSummary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    checkSummary_->setAccessibleName(QStringLiteral("Comprobación"));
+    checkSummary_->hide();
     steps_ = new QTableWidget(this);
     setUp(steps_, "grdPasos");
     steps_->setWordWrap(false);
     steps_->horizontalHeader()->setStretchLastSection(true);
+    // Only the cells of "Tu valor" take typing.
+    steps_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    steps_->installEventFilter(this);
+    connect(steps_, &QTableWidget::itemChanged, this, &Window::onStepEdited);
     comparisonCaption_ = caption(this, "lblResultados", &darkRed);
     comparisons_ = new FittedTable(this, "grdResultados", true);
     sources_ = new QLabel(this);
@@ -228,6 +244,7 @@ Window::Window(QWidget& owner, MessageBoxes& messages, std::function<void()> whe
     column_->addWidget(inputCaption_);
     column_->addWidget(input_, 0, Qt::AlignLeft);
     column_->addWidget(stepsCaption_);
+    column_->addWidget(checkSummary_);
     column_->addWidget(steps_, stepsStretch);
     column_->addWidget(comparisonCaption_);
     column_->addWidget(comparisons_);
@@ -257,10 +274,37 @@ Window::Window(QWidget& owner, MessageBoxes& messages, std::function<void()> whe
 void Window::showExplanation(const Explanation& explanation) {
     setWindowTitle(fromUtf8(explanation.title));
     fileName_ = fromUtf8(explanation.fileName);
-    rows_ = sheet(explanation);
+    // The student's values stay only with the same working, step for step.
+    const auto sameStep = [](const Step& a, const Step& b) { return a.id == b.id && a.value == b.value; };
+    const std::vector<Step>& before = shown_.working.steps();
+    const std::vector<Step>& after = explanation.working.steps();
+    if (!std::equal(before.begin(), before.end(), after.begin(), after.end(), sameStep) || !explanation.check) {
+        yours_.assign(after.size(), QString());
+    }
+    shown_ = explanation;
 
     input_->showTable(inputTable(explanation), inputCaption_);
-    fill(steps_, stepsTable(explanation), stepsCaption_);
+    // Every step with its column for the student's value, which alone takes
+    // typing.
+    const check::Outcome none;
+    settingCells_ = true;
+    fill(steps_, stepsTable(explanation, explanation.check ? &none : nullptr), stepsCaption_);
+    if (explanation.check) {
+        const int column = steps_->columnCount() - 2;
+        for (int r = 0; r < steps_->rowCount(); ++r) {
+            auto* cell = new QTableWidgetItem(yours_[static_cast<std::size_t>(r)]);
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->setFont(designFont(courierNew));
+            cell->setData(Qt::AccessibleTextRole, QStringLiteral("Tu valor, paso %1").arg(r + 1));
+            steps_->setItem(r, column, cell);
+            if (!steps_->item(r, column + 1)) steps_->setItem(r, column + 1, new QTableWidgetItem);
+            steps_->item(r, column + 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+        steps_->setColumnWidth(column, std::max(steps_->columnWidth(column), 120));
+    }
+    settingCells_ = false;
+    checkValues();
     comparisons_->showTable(comparisonTable(explanation), comparisonCaption_);
     const std::vector<Table> sections = sectionTables(explanation);
     makeSectionTables(sections.size());
@@ -274,6 +318,80 @@ void Window::showExplanation(const Explanation& explanation) {
     QStringList lines;
     for (const Row& row : sources(explanation)) lines << QString::fromStdString(row[0] + ": " + row[1]);
     sources_->setText(lines.join(QLatin1Char('\n')));
+}
+
+void Window::checkValues() {
+    std::vector<check::Given> given;
+    std::vector<int> unreadable;
+    for (std::size_t i = 0; i < yours_.size(); ++i) {
+        const std::string text = yours_[i].trimmed().toStdString();
+        if (text.empty()) continue;
+        if (check::readStudentValue(text)) {
+            given.push_back({static_cast<int>(i + 1), text});
+        } else {
+            unreadable.push_back(static_cast<int>(i));
+        }
+    }
+    std::optional<check::Outcome> outcome;
+    if (!given.empty() && shown_.check) {
+        auto checked = shown_.check(given);
+        if (auto* done = std::get_if<check::Outcome>(&checked)) outcome = std::move(*done);
+    }
+    rows_ = sheet(shown_, outcome ? &*outcome : nullptr);
+    if (!shown_.check) return;
+
+    settingCells_ = true;
+    const int column = steps_->columnCount() - 1;
+    for (int r = 0; r < steps_->rowCount(); ++r) {
+        QString verdict;
+        if (std::find(unreadable.begin(), unreadable.end(), r) != unreadable.end()) {
+            verdict = QStringLiteral("no es un número");
+        } else if (outcome) {
+            for (const check::CheckedStep& step : outcome->steps) {
+                if (step.step == r + 1) verdict = QString::fromStdString(verdictCell(step));
+            }
+        }
+        if (QTableWidgetItem* cell = steps_->item(r, column)) cell->setText(verdict);
+    }
+    settingCells_ = false;
+    checkSummary_->setText(outcome ? QString::fromStdString(outcome->summary) : QString());
+    checkSummary_->setVisible(outcome.has_value());
+}
+
+void Window::onStepEdited(QTableWidgetItem* item) {
+    if (settingCells_ || !shown_.check || item->column() != steps_->columnCount() - 2) return;
+    const auto row = static_cast<std::size_t>(item->row());
+    if (row >= yours_.size()) return;
+    yours_[row] = item->text();
+    checkValues();
+}
+
+void Window::pasteValues(int row, const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A column copied from a spreadsheet ends with its line end.
+    if (!lines.isEmpty() && lines.constLast().trimmed().isEmpty()) lines.removeLast();
+    const int column = steps_->columnCount() - 2;
+    settingCells_ = true;
+    for (const QString& line : lines) {
+        if (row >= steps_->rowCount()) break;
+        // The first cell of a pasted row: a value, or the value of a row of several cells.
+        const QString value = line.section(QLatin1Char('\t'), 0, 0).trimmed();
+        yours_[static_cast<std::size_t>(row)] = value;
+        if (QTableWidgetItem* cell = steps_->item(row, column)) cell->setText(value);
+        ++row;
+    }
+    settingCells_ = false;
+    checkValues();
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == steps_ && event->type() == QEvent::KeyPress && shown_.check &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        steps_->currentColumn() == steps_->columnCount() - 2 && steps_->currentRow() >= 0) {
+        pasteValues(steps_->currentRow(), QGuiApplication::clipboard()->text());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Window::makeSectionTables(std::size_t count) {

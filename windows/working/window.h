@@ -1,5 +1,7 @@
 // The "Ver el cálculo" window of a work window: the fields as read, the
-// steps of the computation and the results beside their exact values, then
+// steps of the computation (with a column where a student types their own
+// values, each checked against the program's) and the results beside their
+// exact values, then
 // the further sections of the working (the scale factor and convergence, the
 // point in WGS 84), each under its caption, with
 // "Copiar", "Guardar…" and "Cerrar". A modeless dialog owned by its work
@@ -18,6 +20,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class QVBoxLayout;
 
 namespace tirasol::working {
@@ -59,7 +62,17 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
 
+protected:
+    // Ctrl+V in "Tu valor": the lines pasted fill that step and those below.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A student's value typed in "Tu valor": every value given is checked
+    // anew (forms/check), and the verdicts and the sentence above the steps
+    // follow.
+    void onStepEdited(QTableWidgetItem* item);
+    void pasteValues(int row, const QString& text);
+    void checkValues();
     void onCopiarClicked();
     void onGuardarClicked();
     void onCerrarClicked();
@@ -68,6 +81,12 @@ private:
     // order.
     void makeSectionTables(std::size_t count);
 
+    Explanation shown_;
+    // The student's values, one a step ("" where none), kept while the
+    // window shows the same working and withdrawn when it changes.
+    std::vector<QString> yours_;
+    bool settingCells_ = false;  // the window's own changes of cells are no edits
+    QLabel* checkSummary_;
     MessageBoxes& messages_;
     std::function<void()> whenClosed_;
     SaveFileChoice* saveFileChoice_;
