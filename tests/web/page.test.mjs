@@ -370,7 +370,11 @@ describe("Ver el cálculo", () => {
       const tables = await dialog.locator("table").evaluateAll((list) =>
         list.map((table) => ({
           caption: table.caption.textContent,
-          rows: [...table.tBodies[0].rows].map((row) => [...row.cells].map((cell) => cell.textContent)),
+          // The module's cells, without the student's ("Tu valor", "Veredicto").
+          rows: [...table.tBodies[0].rows].map((row) =>
+            [...row.cells].filter((cell) => !cell.querySelector("input") && !cell.classList.contains("verdict"))
+              .map((cell) => cell.textContent),
+          ),
         })),
       );
       assert.deepEqual(
@@ -445,6 +449,58 @@ async function visitEverything(page, look) {
   await look("frmAbout");
   await controlOf(page, "frmAbout", "cmdOK").click();
 }
+
+describe("Tu valor", () => {
+  test("a student's values typed and pasted are checked; the slip is named; other results withdraw them", async () => {
+    await withPage(desktopSize, async (page, { context }) => {
+      await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.address });
+      const window = "latlongtoutm";
+      await openFromMenu(page, window);
+      const typical = casesFile(window).results[0];
+      await enter(page, window, typical);
+      await controlOf(page, window, "Command1").click();
+      await controlOf(page, window, "Command6").click();
+      const dialog = page.locator("#working");
+      await dialog.waitFor({ state: "visible" });
+      const status = page.getByRole("status");
+      const row = (step) => dialog.locator(`tr[data-step="${step}"]`);
+      const yours = (step) => dialog.getByRole("textbox", { name: `Tu valor, paso ${step}` });
+      assert.equal(await status.textContent(), "");
+
+      // φ in radians with a calculator's π: step 6 differs, and π is named.
+      const latitude = Number(await row(1).locator("td").nth(3).textContent());
+      await yours(6).fill(String((latitude * Math.PI) / 180));
+      await page.waitForFunction(() => document.getElementById("working-check").textContent !== "");
+      assert.match(await status.textContent(), /^El primer valor que difiere es el del paso 6 \(φ, latitud en radianes\): coincide con π = 3\.141592653589793/);
+      assert.match(await row(6).locator("td.verdict").textContent(), /^difiere: el programa da /);
+
+      // A column pasted into step 1 fills it and step 2.
+      const first = await row(1).locator("td").nth(3).textContent();
+      const second = await row(2).locator("td").nth(3).textContent();
+      await page.evaluate((text) => navigator.clipboard.writeText(text), `${first}\r\n${second}\r\n`);
+      await yours(1).focus();
+      await page.keyboard.press("Control+V");
+      assert.equal(await yours(1).inputValue(), first);
+      assert.equal(await yours(2).inputValue(), second);
+      assert.equal(await row(2).locator("td.verdict").textContent(), "coincide");
+      await page.locator("#working-copy").click();
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      assert.ok(copied.includes("N.º\tPaso\tFórmula\tValor\tReferencia\tTu valor\tVeredicto\n"));
+      assert.ok(copied.includes(`\t${second}\tcoincide\n`));
+
+      // The same results keep the values; other results withdraw them.
+      await page.locator("#working-close").click();
+      await controlOf(page, window, "Command6").click();
+      assert.equal(await yours(1).inputValue(), first);
+      await page.locator("#working-close").click();
+      await controlOf(page, window, "Text1").fill(String(Number(typical.typed.Text1) + 1));
+      await controlOf(page, window, "Command1").click();
+      await controlOf(page, window, "Command6").click();
+      assert.equal(await yours(1).inputValue(), "");
+      assert.equal(await status.textContent(), "");
+    });
+  });
+});
 
 describe("accessibility", () => {
   for (const [label, size] of [

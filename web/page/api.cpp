@@ -10,11 +10,13 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "forms/Form1/layout.h"
 #include "forms/calculate/form.h"
 #include "forms/calculate/layout.h"
+#include "forms/check/student_value.h"
 #include "forms/common/sheet.h"
 #include "forms/common/work_form.h"
 #include "forms/frmAbout/layout.h"
@@ -300,6 +302,54 @@ val explain(const std::string& name, const val& entries) {
     return out;
 }
 
+// The check of a student's values ([{step, text}], "Tu valor") against the
+// working of these entries: each value's verdict by its step ("no es un
+// número" for a text that is none), the sentence that names the first
+// difference, and the whole working with the student's column, as
+// tab-separated rows and as a CSV file. Null where "Calcular" refuses the
+// entries.
+val checkWorking(const std::string& name, const val& entries, const val& values) {
+    const PageWindow* w = pageWindow(name);
+    if (!w || !w->form) return val::null();
+    const std::optional<working::Explanation> explanation = w->form->explain(entriesOf(*w->form, entries));
+    if (!explanation || !explanation->check) return val::null();
+    std::vector<check::Given> given;
+    val verdicts = val::array();
+    const auto count = values["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+        const int step = values[i]["step"].as<int>();
+        const std::string value = values[i]["text"].as<std::string>();
+        if (check::readStudentValue(value)) {
+            given.push_back({step, value});
+            continue;
+        }
+        val verdict = val::object();
+        verdict.set("step", step);
+        verdict.set("text", std::string("no es un número"));
+        verdicts.call<void>("push", verdict);
+    }
+    std::optional<check::Outcome> outcome;
+    if (!given.empty()) {
+        auto checked = explanation->check(given);
+        if (auto* done = std::get_if<check::Outcome>(&checked)) outcome = std::move(*done);
+    }
+    if (outcome) {
+        for (const check::CheckedStep& step : outcome->steps) {
+            val verdict = val::object();
+            verdict.set("step", step.step);
+            verdict.set("text", working::verdictCell(step));
+            verdicts.call<void>("push", verdict);
+        }
+    }
+    val out = val::object();
+    out.set("verdicts", verdicts);
+    out.set("summary", outcome ? outcome->summary : std::string());
+    const std::vector<working::Row> rows = working::sheet(*explanation, outcome ? &*outcome : nullptr);
+    out.set("tabSeparated", working::tabSeparated(rows));
+    out.set("commaSeparated", working::commaSeparated(rows));
+    return out;
+}
+
 // What "Info Sistema" shows where no system-information tool can be started,
 // as in a browser.
 val sysInfoUnavailable() { return message(frmAbout::sysInfoUnavailable); }
@@ -310,5 +360,6 @@ EMSCRIPTEN_BINDINGS(tirasol) {
     emscripten::function("windows", &tirasol::web::windows);
     emscripten::function("calcular", &tirasol::web::calcular);
     emscripten::function("explain", &tirasol::web::explain);
+    emscripten::function("checkWorking", &tirasol::web::checkWorking);
     emscripten::function("sysInfoUnavailable", &tirasol::web::sysInfoUnavailable);
 }

@@ -103,6 +103,11 @@ function write(name, writes) {
   for (const { control, text } of writes) drawn.controls.get(control).value = text;
 }
 
+// The check of a student's values against the working of these entries.
+function checker(name, read) {
+  return (values) => program.checkWorking(name, read, values);
+}
+
 async function act(name, action) {
   const table = tables.get(name);
   const drawn = open.get(name);
@@ -130,7 +135,7 @@ async function act(name, action) {
       write(name, outcome.writes);
       drawn.working = read;
       workingButton(name).disabled = false;
-      if (document.getElementById("working").open) showWorking(program.explain(name, read));
+      if (document.getElementById("working").open) showWorking(program.explain(name, read), checker(name, read));
       break;
     }
     case "reset":
@@ -140,7 +145,7 @@ async function act(name, action) {
       closeWorking();
       break;
     case "working":
-      if (drawn.working) showWorking(program.explain(name, drawn.working));
+      if (drawn.working) showWorking(program.explain(name, drawn.working), checker(name, drawn.working));
       break;
     case "menu":
       closeWorking();

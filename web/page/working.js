@@ -1,7 +1,62 @@
 // "Ver el cálculo": the working of the last "Calcular" as the module gives it
 // (its tables, the sections below the results included, and the sources), with "Copiar" (tab-separated rows, as a
-// spreadsheet pastes them) and "Guardar…" (the CSV file).
+// spreadsheet pastes them) and "Guardar…" (the CSV file). The steps take a student's own values in "Tu valor", each
+// checked by the module as it is given: its verdict in the row, the sentence naming the first difference above.
 let shown = null;
+let check = null; // the module's check of this working's values
+let yours = new Map(); // step -> the student's text, kept while the working stays the same
+let yoursWorking = null; // the working they were given for, as its rows
+let copies = null; // the working as Copiar and Guardar write it, the student's values included
+const stepsCaption = "Pasos del cálculo";
+
+function recheck() {
+  const values = [...yours].filter(([, text]) => text.trim() !== "").map(([step, text]) => ({ step, text }));
+  const result = values.length > 0 && check ? check(values) : null;
+  copies = result ?? shown;
+  const verdicts = new Map((result?.verdicts ?? []).map((v) => [v.step, v.text]));
+  for (const cell of document.querySelectorAll("#working-tables td.verdict")) {
+    cell.textContent = verdicts.get(Number(cell.parentElement.dataset.step)) ?? "";
+  }
+  document.getElementById("working-check").textContent = result?.summary ?? "";
+}
+
+// The student's values from a step down: a column pasted from a spreadsheet.
+function pasteFrom(step, text) {
+  const lines = text.split(/\r?\n/);
+  if (lines.length > 0 && lines[lines.length - 1].trim() === "") lines.pop();
+  lines.forEach((line, i) => {
+    const input = document.querySelector(`#working-tables tr[data-step="${step + i}"] input`);
+    if (!input) return;
+    input.value = line.split("\t")[0].trim();
+    yours.set(step + i, input.value);
+  });
+  recheck();
+}
+
+function studentCells(row, step) {
+  row.dataset.step = String(step);
+  const cell = document.createElement("td");
+  const input = document.createElement("input");
+  input.type = "text";
+  input.autocomplete = "off";
+  input.spellcheck = false;
+  input.setAttribute("aria-label", `Tu valor, paso ${step}`);
+  input.value = yours.get(step) ?? "";
+  input.addEventListener("input", () => {
+    yours.set(step, input.value);
+    recheck();
+  });
+  input.addEventListener("paste", (event) => {
+    const text = event.clipboardData?.getData("text/plain") ?? "";
+    if (!/[\r\n]/.test(text.trimEnd())) return;
+    event.preventDefault();
+    pasteFrom(step, text);
+  });
+  cell.append(input);
+  const verdict = document.createElement("td");
+  verdict.className = "verdict";
+  row.append(cell, verdict);
+}
 
 function fill(container, tables) {
   container.replaceChildren();
@@ -11,7 +66,9 @@ function fill(container, tables) {
     caption.textContent = data.caption;
     const head = document.createElement("thead");
     const headings = document.createElement("tr");
-    for (const column of data.columns) {
+    const steps = data.caption === stepsCaption && check !== null;
+    const columns = steps ? [...data.columns, { heading: "Tu valor" }, { heading: "Veredicto" }] : data.columns;
+    for (const column of columns) {
       const th = document.createElement("th");
       th.scope = "col";
       th.textContent = column.heading;
@@ -20,7 +77,7 @@ function fill(container, tables) {
     }
     head.append(headings);
     const body = document.createElement("tbody");
-    for (const row of data.rows) {
+    data.rows.forEach((row, r) => {
       const tr = document.createElement("tr");
       row.forEach((cell, i) => {
         const td = document.createElement("td");
@@ -28,8 +85,9 @@ function fill(container, tables) {
         if (data.columns[i]?.number) td.className = "number";
         tr.append(td);
       });
+      if (steps) studentCells(tr, r + 1);
       body.append(tr);
-    }
+    });
     table.append(caption, head, body);
     const scroller = document.createElement("div");
     scroller.className = "table-scroll";
@@ -41,12 +99,20 @@ function fill(container, tables) {
   }
 }
 
-export function showWorking(working) {
+// `checker`, where the working can check a student's values: values => the module's verdicts and sentence.
+export function showWorking(working, checker = null) {
+  // The same working keeps the student's values; another withdraws them.
+  if (yoursWorking !== working.tabSeparated) {
+    yours = new Map();
+    yoursWorking = working.tabSeparated;
+  }
   shown = working;
+  check = checker;
   const dialog = document.getElementById("working");
   document.getElementById("working-title").textContent = working.title;
   fill(document.getElementById("working-tables"), working.tables);
   document.getElementById("working-sources").textContent = working.sources.map((row) => row.join(": ")).join("\n");
+  recheck();
   if (!dialog.open) dialog.showModal();
 }
 
@@ -54,16 +120,18 @@ export function closeWorking() {
   const dialog = document.getElementById("working");
   if (dialog.open) dialog.close();
   shown = null;
+  check = null;
+  copies = null;
 }
 
 export function wireWorking() {
   document.getElementById("working-copy").addEventListener("click", async () => {
-    if (shown) await navigator.clipboard.writeText(shown.tabSeparated);
+    if (copies) await navigator.clipboard.writeText(copies.tabSeparated);
   });
   document.getElementById("working-save").addEventListener("click", () => {
-    if (!shown) return;
+    if (!copies) return;
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([shown.commaSeparated], { type: "text/csv;charset=utf-8" }));
+    link.href = URL.createObjectURL(new Blob([copies.commaSeparated], { type: "text/csv;charset=utf-8" }));
     link.download = shown.fileName;
     document.body.append(link);
     link.click();
