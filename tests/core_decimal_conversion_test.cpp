@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -79,6 +81,13 @@ TEST(DecimalConversion, PortableTextIsTheLibrarysForEveryKindOfDouble) {
         std::uniform_real_distribution<double> exponent(-12, 17);
         expectSameText(std::pow(10.0, exponent(random)));
         expectSameText(static_cast<double>(static_cast<float>(std::pow(10.0, exponent(random)))));
+        // A decimal of 1 to 17 significant digits read as a double: the
+        // shortest text has each length, 15 and 16 among them, where the
+        // portable search decides.
+        char decimal[40];
+        const int digits = static_cast<int>(random() % 17) + 1;
+        std::snprintf(decimal, sizeof decimal, "%.*e", digits - 1, anyBits);
+        if (std::isfinite(anyBits)) expectSameText(std::strtod(decimal, nullptr));
     }
 }
 
