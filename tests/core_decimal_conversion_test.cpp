@@ -50,9 +50,10 @@ namespace {
 }
 
 void expectSameText(double value) {
-    // Every form the program writes: shortest plain, fixed and scientific;
-    // fixed decimals, fifteen-digit scientific, and 9 or 17 digits.
-    const std::pair<int, int> forms[] = {{0, 0}, {1, 0}, {2, 0}, {3, 4}, {3, 9}, {4, 14}, {5, 9}, {5, 17}};
+    // Every form the program writes: shortest plain, fixed and scientific
+    // (the working's doubles); fixed decimals, fifteen-digit scientific, and
+    // 9 digits (the working's singles).
+    const std::pair<int, int> forms[] = {{0, 0}, {1, 0}, {2, 0}, {3, 4}, {3, 9}, {4, 14}, {5, 9}};
     for (const auto& [form, precision] : forms) {
         ASSERT_EQ(portable(value, form, precision), library(value, form, precision))
             << std::hexfloat << value << " form " << form << " precision " << precision;
