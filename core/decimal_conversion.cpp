@@ -196,6 +196,12 @@ std::to_chars_result portableToChars(char* first, char* last, double value, std:
     return put(first, last, text.data(), static_cast<std::size_t>(length));
 }
 
+std::to_chars_result portableScientificByEachLength(char* first, char* last, double value) {
+    if (!std::isfinite(value) || value == 0) return portableToChars(first, last, value, std::chars_format::scientific);
+    const std::string text = scientificText(value < 0, shortestDigitsByEachLength(std::fabs(value)));
+    return put(first, last, text.data(), text.size());
+}
+
 std::from_chars_result portableFromChars(const char* first, const char* last, double& value) {
     // The callers hand over a number they have checked:
     // [-]digits[.digits][(e|E)[+-]digits].
