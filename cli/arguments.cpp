@@ -83,8 +83,9 @@ constexpr std::array<OptionRow, optionCount> optionTable{{
      "with --append, and in its place otherwise (after the first field's name with --id)"},
     {OptionId::Explain, '\0', "explain", "", everyCommand,
      "after each converted line, its working as lines indented by a tab, with tabs between name, formula, value and equation, from the "
-     "numbers read to the values written, each value as the program holds it (17 significant digits, 9 for "
-     "single precision), then a blank line; with --exact also the measured parts of each difference"},
+     "numbers read to the values written, each value as the program holds it (the fewest digits that give back "
+     "the same double, 9 significant digits for single precision), then a blank line; with --exact also the "
+     "measured parts of each difference"},
     {OptionId::Exact, '\0', "exact", "", computations,
      "add the exact values (GeographicLib, on the same ellipsoid) and the differences, program minus exact, "
      "as further columns. geo2utm: easting and northing, their differences in metres. utm2geo: latitude and "

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace tirasol {
@@ -62,21 +63,54 @@ void nextUp(char* text) {
     std::snprintf(text, 40, "%se%+03d", written.c_str(), exponent);
 }
 
+// Whether printf's text reads back to the magnitude.
+bool readsBack(const char* text, double magnitude) { return std::strtod(text, nullptr) == magnitude; }
+
 // The shortest digits by trying each number of digits in turn: printf rounds
 // the value correctly to them, and the first that strtod reads back is the
 // shortest, and the nearest of its length. Where the value is a power of two,
 // the doubles below it are half as far apart as those above, so that the
 // nearest text below may miss while the next one up reads back: it is tried
-// too.
-ShortestDigits shortestDigits(double magnitude) {
+// too. Any magnitude; shortestDigits below takes it for subnormal ones.
+ShortestDigits shortestDigitsByEachLength(double magnitude) {
     char text[40];
     for (int precision = 0; precision < 17; ++precision) {
         std::snprintf(text, sizeof text, "%.*e", precision, magnitude);
-        if (std::strtod(text, nullptr) == magnitude) return parseScientific(text);
+        if (readsBack(text, magnitude)) return parseScientific(text);
         if (std::strtod(text, nullptr) < magnitude) {
             nextUp(text);
-            if (std::strtod(text, nullptr) == magnitude) return parseScientific(text);
+            if (readsBack(text, magnitude)) return parseScientific(text);
         }
+    }
+    std::snprintf(text, sizeof text, "%.16e", magnitude);
+    return parseScientific(text);
+}
+
+// The same digits as shortestDigitsByEachLength, trying at most three
+// lengths. A decimal of at most 15 significant digits comes back unchanged
+// from the normal double it reads as, rounded to 15 digits (DBL_DIG: a normal
+// double's spacing is below a quarter of a unit in the 15th digit), so if one
+// reads back to the magnitude it is the magnitude's own 15 digits, trailing
+// zeros dropped, and no other does. Otherwise the shortest has 16 digits (the
+// nearest, or at a power of two the next one up, as above) or 17, the nearest
+// of which always reads back. Subnormal magnitudes hold fewer digits: there
+// each length is tried. In WebAssembly strtod takes most of the time, and most
+// values of the working need 16 or 17 digits: 3 tries instead of 17.
+ShortestDigits shortestDigits(double magnitude) {
+    if (magnitude < std::numeric_limits<double>::min()) return shortestDigitsByEachLength(magnitude);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", magnitude);
+    if (readsBack(text, magnitude)) {
+        ShortestDigits fifteen = parseScientific(text);
+        while (fifteen.count > 1 && fifteen.digits[fifteen.count - 1] == '0') --fifteen.count;
+        return fifteen;
+    }
+    std::snprintf(text, sizeof text, "%.15e", magnitude);
+    const double read = std::strtod(text, nullptr);
+    if (read == magnitude) return parseScientific(text);
+    if (read < magnitude) {
+        nextUp(text);
+        if (readsBack(text, magnitude)) return parseScientific(text);
     }
     std::snprintf(text, sizeof text, "%.16e", magnitude);
     return parseScientific(text);
@@ -160,6 +194,12 @@ std::to_chars_result portableToChars(char* first, char* last, double value, std:
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     std::snprintf(text.data(), text.size(), conversion, precision, value);
     return put(first, last, text.data(), static_cast<std::size_t>(length));
+}
+
+std::to_chars_result portableScientificByEachLength(char* first, char* last, double value) {
+    if (!std::isfinite(value) || value == 0) return portableToChars(first, last, value, std::chars_format::scientific);
+    const std::string text = scientificText(value < 0, shortestDigitsByEachLength(std::fabs(value)));
+    return put(first, last, text.data(), text.size());
 }
 
 std::from_chars_result portableFromChars(const char* first, const char* last, double& value) {

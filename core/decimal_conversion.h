@@ -34,4 +34,10 @@ std::to_chars_result portableToChars(char* first, char* last, double value, std:
                                      int precision);
 std::from_chars_result portableFromChars(const char* first, const char* last, double& value);
 
+// The plain twin of the portable forms' shortest digits, which try at most
+// three lengths: the text of portableToChars in scientific notation found by
+// trying every number of digits in turn, so that a test can hold the two to
+// each other.
+std::to_chars_result portableScientificByEachLength(char* first, char* last, double value);
+
 }  // namespace tirasol

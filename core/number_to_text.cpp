@@ -315,13 +315,45 @@ std::string twoDigitText(double wholeValue) {
 }
 
 std::string stepValueText(double value, Precision precision) {
-    // A single held in a double is the same number, so nine digits of the
-    // double are the single's nine digits. to_chars, unlike printf, ignores
-    // the locale the windows run in.
-    const int digits = precision == Precision::Single ? 9 : 17;
+    // to_chars, unlike printf, ignores the locale the windows run in.
     char text[40];
-    const auto result = toChars(std::begin(text), std::end(text), value, std::chars_format::general, digits);
-    return std::string(text, result.ptr);
+    if (precision == Precision::Single) {
+        // A single held in a double is the same number, so nine digits of the
+        // double are the single's nine digits.
+        const auto result = toChars(std::begin(text), std::end(text), value, std::chars_format::general, 9);
+        return std::string(text, result.ptr);
+    }
+    // The shortest digits in exponent form, which say where the first digit
+    // stands; placed as printf's %.17g places its digits: plain from 10^-4 to
+    // below 10^17, in exponent form beyond.
+    constexpr int lowestPlainExponent = -4;
+    constexpr int firstExponentForm = 17;
+    const auto result = toChars(std::begin(text), std::end(text), value, std::chars_format::scientific);
+    const char* const e = std::find(text, result.ptr, 'e');
+    if (e == result.ptr) return std::string(text, result.ptr);  // "inf", "nan"
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
+    if (exponent < lowestPlainExponent || exponent >= firstExponentForm) return std::string(text, result.ptr);
+
+    const bool negative = text[0] == '-';
+    std::string digits;
+    for (const char* c = text + (negative ? 1 : 0); c != e; ++c) {
+        if (*c != '.') digits += *c;
+    }
+    std::string written = negative ? "-" : "";
+    if (exponent < 0) {
+        written += "0.";
+        written.append(static_cast<std::size_t>(-exponent - 1), '0');
+        written += digits;
+    } else if (const auto wholeDigits = static_cast<std::size_t>(exponent) + 1; digits.size() <= wholeDigits) {
+        written += digits;
+        written.append(wholeDigits - digits.size(), '0');
+    } else {
+        written.append(digits, 0, wholeDigits);
+        written += '.';
+        written.append(digits, wholeDigits);
+    }
+    return written;
 }
 
 std::optional<std::string> wholeNumberFixedText(double value, int decimals) {

@@ -24,10 +24,14 @@ namespace tirasol {
 // displayed centimetres depend on those roundings.
 enum class Precision { Double, Single };
 
-// A value as the program holds it, with a full stop for the decimal mark: 17
-// significant digits for a double, which tell every double apart, and 9 for a
-// single, which tell every single apart; trailing zeros dropped, and exponent
-// form ("1.5e-07") below 0.0001 or beyond those digits.
+// A value as the program holds it, with a full stop for the decimal mark. A
+// double in the fewest significant digits that read back to the very same
+// double (45.2 for the double nearest 45.2, which 17 digits write
+// 45.200000000000003; 17 digits at most), in exponent form ("1.5e-07") below
+// 0.0001 and from 10^17 on, plain otherwise, with zeros before the mark where
+// the digits end sooner (1e16 is "10000000000000000"). A single in 9 digits,
+// which tell every single apart, trailing zeros dropped, in exponent form
+// below 0.0001 and from 10^9 on.
 [[nodiscard]] std::string stepValueText(double value, Precision precision);
 
 // A value with a fixed number of decimals and a full stop, as the exact values

@@ -508,7 +508,7 @@ TEST(CliContract, WithExactTheWorkingEndsOnTheCausesOfTheDifferences) {
     for (std::string line; std::getline(out, line);) lines.push_back(line);
     ASSERT_GE(lines.size(), 5u);
     EXPECT_TRUE(lines[0].starts_with("2085.555499202 93.4202 ")) << lines[0];
-    EXPECT_EQ(lines[lines.size() - 5], "\tAzimut (grados)\tAz según la fila\t93.420199999999994");
+    EXPECT_EQ(lines[lines.size() - 5], "\tAzimut (grados)\tAz según la fila\t93.4202");
     EXPECT_TRUE(lines[lines.size() - 4].starts_with("\tDistancia\tLa distancia se mide sobre una esfera"));
     EXPECT_EQ(lines[lines.size() - 3],
               "\tAzimut\tEl azimut verdadero cae en el cuadrante noreste, pero la regla del programa, que decide "

@@ -122,7 +122,7 @@ TEST(CliFieldFiles, TheWorkingTakesTheDecimalComma) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("533772,13;2709470,75\n\tφ°, latitud en grados\tφ° = g + (m + s/60) / 60\t24,5\n"))
         << run.out;
-    EXPECT_NE(run.out.find("e² = 0,00676866\t0,0068147869760130609\tSnyder (8-12)\n"), std::string::npos);
+    EXPECT_NE(run.out.find("e² = 0,00676866\t0,006814786976013061\tSnyder (8-12)\n"), std::string::npos);
     EXPECT_EQ(run.out.find("0.0"), std::string::npos);
 }
 

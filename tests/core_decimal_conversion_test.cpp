@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -48,9 +50,10 @@ namespace {
 }
 
 void expectSameText(double value) {
-    // Every form the program writes: shortest plain, fixed and scientific;
-    // fixed decimals, fifteen-digit scientific, and 9 or 17 digits.
-    const std::pair<int, int> forms[] = {{0, 0}, {1, 0}, {2, 0}, {3, 4}, {3, 9}, {4, 14}, {5, 9}, {5, 17}};
+    // Every form the program writes: shortest plain, fixed and scientific
+    // (the working's doubles); fixed decimals, fifteen-digit scientific, and
+    // 9 digits (the working's singles).
+    const std::pair<int, int> forms[] = {{0, 0}, {1, 0}, {2, 0}, {3, 4}, {3, 9}, {4, 14}, {5, 9}};
     for (const auto& [form, precision] : forms) {
         ASSERT_EQ(portable(value, form, precision), library(value, form, precision))
             << std::hexfloat << value << " form " << form << " precision " << precision;
@@ -79,6 +82,13 @@ TEST(DecimalConversion, PortableTextIsTheLibrarysForEveryKindOfDouble) {
         std::uniform_real_distribution<double> exponent(-12, 17);
         expectSameText(std::pow(10.0, exponent(random)));
         expectSameText(static_cast<double>(static_cast<float>(std::pow(10.0, exponent(random)))));
+        // A decimal of 1 to 17 significant digits read as a double: the
+        // shortest text has each length, 15 and 16 among them, where the
+        // portable search decides.
+        char decimal[40];
+        const int digits = static_cast<int>(random() % 17) + 1;
+        std::snprintf(decimal, sizeof decimal, "%.*e", digits - 1, anyBits);
+        if (std::isfinite(anyBits)) expectSameText(std::strtod(decimal, nullptr));
     }
 }
 

@@ -3,8 +3,10 @@
 // unchanged by keeping them.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -186,21 +188,61 @@ TEST(Working, DistanceNamesTheRowOfTheQuadrantRule) {
     }
 }
 
-TEST(StepValueText, SeventeenDigitsForDoublesNineForSingles) {
+TEST(StepValueText, FewestDigitsOfTheDoubleNineForSingles) {
     const struct {
         double value;
         Precision precision;
         const char* text;
+        const char* why;
     } cases[] = {
-        {0.1, Precision::Double, "0.10000000000000001"},
-        {2709470.75, Precision::Single, "2709470.75"},
-        {2709470.75, Precision::Double, "2709470.75"},
-        {0.005642844829708338, Precision::Single, "0.00564284483"},
-        {0.005642844829708338, Precision::Double, "0.0056428448297083378"},
-        {-105, Precision::Double, "-105"},
-        {1.5e-7, Precision::Double, "1.4999999999999999e-07"},
+        {45.2, Precision::Double, "45.2", "17 digits would write 45.200000000000003"},
+        {34315.88, Precision::Double, "34315.88", "17 digits would write 34315.879999999997"},
+        {0.005642844829708338, Precision::Double, "0.005642844829708338", "16 digits, zeros after the mark"},
+        {0.1 + 0.2, Precision::Double, "0.30000000000000004", "needs all 17 digits to tell it from 0.3"},
+        {-104.66666666666667, Precision::Double, "-104.66666666666667", "negative, 17 digits"},
+        {2709470.75, Precision::Double, "2709470.75", "a value with few decimals, as written"},
+        {-105, Precision::Double, "-105", "whole, no mark"},
+        {0, Precision::Double, "0", "zero"},
+        {1.9731723173531791e-08, Precision::Double, "1.973172317353179e-08", "below 0.0001: exponent form"},
+        {1.5e-7, Precision::Double, "1.5e-07", "17 digits would write 1.4999999999999999e-07"},
+        {-0.00001, Precision::Double, "-1e-05", "negative, exponent form"},
+        {0.0001, Precision::Double, "0.0001", "the least value written plain"},
+        {1e16, Precision::Double, "10000000000000000", "whole digits up to 10^17 written plain"},
+        {72057594037927952.0, Precision::Double, "72057594037927950",
+         "2^56 + 16: sixteen digits read back to it, a zero fills the last place"},
+        {1e17, Precision::Double, "1e+17", "10^17 on: exponent form"},
+        {2709470.75, Precision::Single, "2709470.75", "a single: as before"},
+        {0.005642844829708338, Precision::Single, "0.00564284483", "a single: 9 digits"},
+        {static_cast<double>(45.2f), Precision::Single, "45.2000008", "a single: 9 digits, not its shortest"},
+        {static_cast<double>(1.5e-7f), Precision::Single, "1.50000005e-07", "a single: exponent form below 0.0001"},
     };
-    for (const auto& c : cases) EXPECT_EQ(stepValueText(c.value, c.precision), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(stepValueText(c.value, c.precision), c.text) << c.why;
+}
+
+TEST(StepValueText, ADoubleReadsBackFromTheLibrarysShortestDigits) {
+    // The digits of a text, without sign, mark, exponent and the zeros that
+    // only place the others.
+    const auto significant = [](std::string_view text) {
+        std::string digits;
+        for (const char c : text.substr(0, text.find('e'))) {
+            if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+        }
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        return digits;
+    };
+    std::mt19937_64 random(21);
+    std::uniform_real_distribution<double> exponent(-9, 19);
+    for (int i = 0; i < 100'000; ++i) {
+        const double value = (i % 2 ? -1 : 1) * std::pow(10.0, exponent(random));
+        const std::string text = stepValueText(value, Precision::Double);
+        double read = 0;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        ASSERT_EQ(read, value) << text;
+        char shortest[40];
+        const auto result =
+            std::to_chars(std::begin(shortest), std::end(shortest), value, std::chars_format::scientific);
+        ASSERT_EQ(significant(text), significant(std::string_view(shortest, result.ptr))) << text;
+    }
 }
 
 }  // namespace

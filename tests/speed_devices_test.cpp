@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "cli/line_fields.h"
+#include "core/decimal_conversion.h"
 #include "core/distance.h"
 #include "core/number_to_text.h"
 #include "core/powers_of_ten.h"
@@ -124,6 +129,36 @@ TEST(SpeedDevice, WholeNumberFixedTextIsTheLibrarysText) {
     EXPECT_FALSE(wholeNumberFixedText(2e9, 9));
     EXPECT_FALSE(wholeNumberFixedText(1.5, 10));
     EXPECT_FALSE(wholeNumberFixedText(nan, 2));
+}
+
+// core/decimal_conversion.h: the portable shortest digits (WebAssembly's) in
+// at most three lengths.
+TEST(SpeedDevice, PortableShortestTextInThreeLengthsIsTheSearchOfEveryLength) {
+    const auto expectSame = [](double value) {
+        char fast[40];
+        char plain[40];
+        const auto a = portableToChars(std::begin(fast), std::end(fast), value, std::chars_format::scientific);
+        const auto b = portableScientificByEachLength(std::begin(plain), std::end(plain), value);
+        ASSERT_EQ(std::string(fast, a.ptr), std::string(plain, b.ptr)) << std::hexfloat << value;
+    };
+    // Every normal power of two and the double below it: above a power of
+    // two the doubles lie twice as far apart, and the next text up counts.
+    for (int exponent = -1021; exponent <= 1023; ++exponent) {
+        expectSame(std::ldexp(1.0, exponent));
+        expectSame(-std::nextafter(std::ldexp(1.0, exponent), 0.0));
+    }
+    expectSame(std::numeric_limits<double>::min());
+    expectSame(std::numeric_limits<double>::max());
+    std::mt19937_64 random(9);
+    for (int i = 0; i < 100'000; ++i) {
+        // Values of any digits, and decimals of 1 to 17 digits read as
+        // doubles, so that the shortest text has every length.
+        const double value = anyMagnitude(random, -12, 17);
+        expectSame(value);
+        char decimal[40];
+        std::snprintf(decimal, sizeof decimal, "%.*e", static_cast<int>(random() % 17), value);
+        expectSame(std::strtod(decimal, nullptr));
+    }
 }
 
 // core/text_to_number.h: the common field valued in one pass.

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, QuotingTest, ::testing::ValuesIn(quotings),
 
 TEST(NumberCell, FiniteValuesAsHeldAndNoInfOrNanWords) {
     EXPECT_EQ(numberCell(24.5), "24.5");
-    EXPECT_EQ(numberCell(0.1), "0.10000000000000001");  // 17 digits: the double itself
+    EXPECT_EQ(numberCell(0.1), "0.1");  // the fewest digits that read back to the double
     EXPECT_EQ(numberCell(2709470.75, Precision::Single), "2709470.75");
     EXPECT_EQ(numberCell(static_cast<double>(0.1f), Precision::Single), "0.100000001");
     EXPECT_EQ(numberCell(std::numeric_limits<double>::infinity()), "∞");

@@ -390,7 +390,7 @@ describe("Ver el cálculo", () => {
       for (const table of tables) assert.ok(table.rows.length > 0, table.caption);
       // The same point in WGS 84, its UTM on WGS 84 and the operation's accuracy, as the desktop's.
       const wgs84 = tables[4].rows;
-      assert.ok(wgs84.some((row) => row[0] === "Este en WGS 84 (m)" && row[2] === "533726.92510747979"));
+      assert.ok(wgs84.some((row) => row[0] === "Este en WGS 84 (m)" && row[2] === "533726.9251074798"));
       assert.ok(wgs84.some((row) => row[0] === "Exactitud declarada de la transformación (m)" && row[2] === "12"));
       assert.ok(tables.flatMap((table) => table.rows.flat()).some((cell) => cell.includes("533772.13")));
 
