@@ -468,15 +468,15 @@ describe("Tu valor", () => {
       assert.equal(await status.textContent(), "");
 
       // φ in radians with a calculator's π: step 6 differs, and π is named.
-      const latitude = Number(await row(1).locator("td").nth(3).textContent());
+      const latitude = Number(await row(1).locator("td").nth(5).textContent());
       await yours(6).fill(String((latitude * Math.PI) / 180));
       await page.waitForFunction(() => document.getElementById("working-check").textContent !== "");
       assert.match(await status.textContent(), /^El primer valor que difiere es el del paso 6 \(φ, latitud en radianes\): coincide con π = 3\.141592653589793/);
       assert.match(await row(6).locator("td.verdict").textContent(), /^difiere: el programa da /);
 
       // A column pasted into step 1 fills it and step 2.
-      const first = await row(1).locator("td").nth(3).textContent();
-      const second = await row(2).locator("td").nth(3).textContent();
+      const first = await row(1).locator("td").nth(5).textContent();
+      const second = await row(2).locator("td").nth(5).textContent();
       await page.evaluate((text) => navigator.clipboard.writeText(text), `${first}\r\n${second}\r\n`);
       await yours(1).focus();
       await page.keyboard.press("Control+V");

@@ -55,7 +55,7 @@ function studentCells(row, step) {
   cell.append(input);
   const verdict = document.createElement("td");
   verdict.className = "verdict";
-  row.append(cell, verdict);
+  row.firstElementChild.after(cell, verdict);
 }
 
 function fill(container, tables) {
@@ -66,8 +66,12 @@ function fill(container, tables) {
     caption.textContent = data.caption;
     const head = document.createElement("thead");
     const headings = document.createElement("tr");
+    // The student's columns right after N.º, where a phone's screen shows
+    // them without scrolling the table sideways.
     const steps = data.caption === stepsCaption && check !== null;
-    const columns = steps ? [...data.columns, { heading: "Tu valor" }, { heading: "Veredicto" }] : data.columns;
+    const columns = steps
+      ? [data.columns[0], { heading: "Tu valor" }, { heading: "Veredicto" }, ...data.columns.slice(1)]
+      : data.columns;
     for (const column of columns) {
       const th = document.createElement("th");
       th.scope = "col";
