@@ -1,5 +1,6 @@
 #include "cli/exercises.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <memory>
@@ -106,9 +107,10 @@ struct Bounds {
 HundredthsPoint drawLandPoint(Xoshiro256StarStar& random) {
     const Bounds& bounds = outlineBounds();
     for (;;) {
-        const auto north = static_cast<std::int64_t>(random.below(static_cast<std::uint64_t>(bounds.north - bounds.south + 1)));
-        const auto east = static_cast<std::int64_t>(random.below(static_cast<std::uint64_t>(bounds.east - bounds.west + 1)));
-        const HundredthsPoint point{bounds.south + north, bounds.west + east};
+        const auto north = random.below(static_cast<std::uint64_t>(bounds.north - bounds.south + 1));
+        const auto east = random.below(static_cast<std::uint64_t>(bounds.east - bounds.west + 1));
+        const HundredthsPoint point{bounds.south + static_cast<std::int64_t>(north),
+                                    bounds.west + static_cast<std::int64_t>(east)};
         if (wellInside(point)) return point;
     }
 }

@@ -205,7 +205,8 @@ TEST(CliExercises, OtherSeedsAndCommandsGiveOtherPointsAndMorePointsGoOnFromTheS
     for (std::size_t i = 0; i < geo.size(); ++i) {
         const auto g = fieldsOf(geo[i]);
         const auto d = fieldsOf(distance[i]);
-        EXPECT_NE(std::vector<std::string>(g.begin(), g.begin() + 6), std::vector<std::string>(d.begin(), d.begin() + 6));
+        EXPECT_NE(std::vector<std::string>(g.begin(), g.begin() + 6),
+                  std::vector<std::string>(d.begin(), d.begin() + 6));
     }
     // A larger count goes on from the smaller one's points, and the answers
     // follow the same points.
@@ -218,7 +219,9 @@ TEST(CliExercises, OtherSeedsAndCommandsGiveOtherPointsAndMorePointsGoOnFromTheS
         ASSERT_EQ(more.size(), 30u);
         ASSERT_EQ(answered.size(), 30u);
         EXPECT_EQ(few, std::vector<std::string>(more.begin(), more.begin() + 5));
-        for (std::size_t i = 0; i < more.size(); ++i) EXPECT_TRUE(answered[i].starts_with(more[i] + ' ')) << answered[i];
+        for (std::size_t i = 0; i < more.size(); ++i) {
+            EXPECT_TRUE(answered[i].starts_with(more[i] + ' ')) << answered[i];
+        }
     }
 }
 
