@@ -15,7 +15,8 @@ namespace {
 [[nodiscard]] constexpr unsigned bit(Command command) { return 1U << static_cast<unsigned>(command); }
 constexpr unsigned conversions = bit(Command::GeoToUtm) | bit(Command::UtmToGeo);
 constexpr unsigned computations = conversions | bit(Command::Distance);
-constexpr unsigned everyCommand = computations | bit(Command::Datum);
+constexpr unsigned everyCommand = computations | bit(Command::Datum);  // every command that reads points
+constexpr unsigned exercises = bit(Command::Exercises);
 
 enum class OptionId {
     Zone,
@@ -33,10 +34,13 @@ enum class OptionId {
     From,
     To,
     Utm,
+    Count,
+    Seed,
+    Answers,
     Help,
     Version
 };
-constexpr std::size_t optionCount = 17;
+constexpr std::size_t optionCount = 20;
 
 // One row per option: how it is spelled, whether it takes a value, which
 // commands take it, and its help. The parser and --help read only this.
@@ -81,7 +85,7 @@ constexpr std::array<OptionRow, optionCount> optionTable{{
     {OptionId::Header, '\0', "header", "", everyCommand,
      "the first line of each input names the columns: the results' columns are named in Spanish after it "
      "with --append, and in its place otherwise (after the first field's name with --id)"},
-    {OptionId::Explain, '\0', "explain", "", everyCommand,
+    {OptionId::Explain, '\0', "explain", "", everyCommand | exercises,
      "after each converted line, its working as lines indented by a tab, with tabs between name, formula, value and equation, from the "
      "numbers read to the values written, each value as the program holds it (the fewest digits that give back "
      "the same double, 9 significant digits for single precision), then a blank line; with --exact also the "
@@ -110,12 +114,21 @@ constexpr std::array<OptionRow, optionCount> optionTable{{
      "also write both frames' UTM positions of the point in the zone (--zone Z or auto), in the order of --from "
      "and --to (NAD27 to centimetres as geo2utm writes it, WGS 84 to 0.1 mm), and the distance between them "
      "in metres"},
-    {OptionId::Help, 'h', "help", "", everyCommand, "show this help on standard output"},
-    {OptionId::Version, '\0', "version", "", everyCommand, "show the version on standard output"},
+    {OptionId::Count, '\0', "count", "N", exercises, "how many points to draw: 1 to 10000"},  // maxExercises
+    {OptionId::Seed, '\0', "seed", "TEXT", exercises,
+     "any text, such as a student's ID: the same seed gives the same points, on every machine; each student's "
+     "own seed gives their own points"},
+    {OptionId::Answers, '\0', "answers", "", exercises,
+     "after each point, the results as its command writes them in the point's zone (the answer key)"},
+    {OptionId::Help, 'h', "help", "", everyCommand | exercises, "show this help on standard output"},
+    {OptionId::Version, '\0', "version", "", everyCommand | exercises, "show the version on standard output"},
 }};
+
+static_assert(maxExercises == 10000, "--count's help names the largest count");
 
 constexpr std::string_view helpHead =
     "Usage: tirasol-cli COMMAND [OPTION]... [FILE]...\n"
+    "  or:  tirasol-cli exercises COMMAND --count N --seed TEXT [OPTION]...\n"
     "Tirasol's computations for files of points, one point per line, with the\n"
     "tests and results of its windows. Reads each FILE in turn; with no FILE,\n"
     "or where FILE is -, reads standard input.\n";
@@ -156,6 +169,9 @@ constexpr std::string_view helpTail =
     "\n"
     "Exit status: 0 every line converted, 1 some line refused, 2 usage error,\n"
     "3 an input could not be read or the output could not be written.\n";
+
+// The commands, for the messages that list them.
+constexpr std::string_view commandList = "geo2utm, utm2geo, distance, datum or exercises";
 
 [[nodiscard]] char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -317,6 +333,40 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t column, 
             return false;
         }
         case OptionId::Utm: options.utm = true; return true;
+        case OptionId::Count: {
+            int count = 0;
+            for (const char c : value) {
+                if (c < '0' || c > '9' || count > maxExercises) {
+                    count = 0;
+                    break;
+                }
+                count = count * 10 + (c - '0');
+            }
+            if (count < 1 || count > maxExercises) {
+                problem = "the count must be a whole number from 1 to " + std::to_string(maxExercises) + ", not '" +
+                          std::string(value) + "'";
+                return false;
+            }
+            options.count = count;
+            return true;
+        }
+        case OptionId::Seed:
+            if (value.empty()) {
+                problem = "the seed must not be empty";
+                return false;
+            }
+            // It is written back on the exercises' first line, which it must
+            // not break.
+            if (std::any_of(value.begin(), value.end(), [](char c) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    return byte < 0x20 || byte == 0x7f;
+                })) {
+                problem = "the seed must be printable text: no tabs, line ends or other control characters";
+                return false;
+            }
+            options.seed = value;
+            return true;
+        case OptionId::Answers: options.answers = true; return true;
         case OptionId::Help:
         case OptionId::Version: return true;
     }
@@ -334,13 +384,23 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (onlyOperands || arg == "-" || !arg.starts_with('-')) {
+            if (command != nullptr && command->command == Command::Exercises && !options.exercisesOf) {
+                // The command the exercises are drawn for.
+                const CommandDescriptor* drawnFor = commandNamed(arg);
+                if (drawnFor == nullptr || (bit(drawnFor->command) & computations) == 0) {
+                    problem = "exercises are drawn for geo2utm, utm2geo or distance, not '" + std::string(arg) + "'";
+                    return std::nullopt;
+                }
+                options.exercisesOf = drawnFor->command;
+                continue;
+            }
             if (command != nullptr) {
                 options.inputs.emplace_back(arg);
                 continue;
             }
             command = commandNamed(arg);
             if (command == nullptr) {
-                problem = "unknown command '" + std::string(arg) + "' (geo2utm, utm2geo, distance or datum)";
+                problem = "unknown command '" + std::string(arg) + "' (" + std::string(commandList) + ")";
                 return std::nullopt;
             }
             continue;
@@ -407,7 +467,7 @@ std::optional<ParsedArguments> parseArguments(int argc, const char* const* argv,
     }
 
     if (command == nullptr) {
-        problem = "no command given (geo2utm, utm2geo, distance or datum)";
+        problem = "no command given (" + std::string(commandList) + ")";
         return std::nullopt;
     }
     options.command = command->command;
@@ -459,8 +519,9 @@ std::string helpText() {
         if (!row.valueName.empty()) left += "=" + std::string(row.valueName);
         text += left;
         std::string help;
-        if (row.commands != everyCommand) {
-            // Which commands take it, from the same row.
+        if ((row.commands & everyCommand) != everyCommand) {
+            // Which commands take it, from the same row; none named where
+            // every command that reads points does.
             for (const CommandDescriptor& commandRow : commandDescriptors()) {
                 if ((row.commands & bit(commandRow.command)) == 0) continue;
                 help += help.empty() ? "" : ", ";

@@ -116,6 +116,7 @@ void appendJson(std::string& out, std::string_view text) {
         case Command::UtmToGeo: return "utm2geo";
         case Command::Distance: return "distance";
         case Command::Datum: return "datum";
+        case Command::Exercises: return "exercises";
     }
     return "";
 }
@@ -199,7 +200,8 @@ int checkSheet(const Options& options, const Sheet& sheet, bool json, bool sever
             break;
         }
         case Command::Distance:
-        case Command::Datum: {
+        case Command::Datum:
+        case Command::Exercises: {
             const Ellipsoid& ellipsoid =
                 options.ellipsoid == EllipsoidChoice::Clarke1866 ? clarke1866 : wgs84Grs80;
             checked = check::checkDistance(calculate::stationNumbers(point.angles), ellipsoid, given);
@@ -288,8 +290,9 @@ CheckRun runCheck(int argc, const char* const* argv) {
         rest.push_back(argv[i]);
     }
     std::string problem;
-    if (rest.size() > 1 && std::string_view(rest[1]) == "datum") {
-        run.messages = "tirasol-cli: check takes geo2utm, utm2geo or distance, not datum\n" + std::string(tryHelp);
+    if (rest.size() > 1 && (std::string_view(rest[1]) == "datum" || std::string_view(rest[1]) == "exercises")) {
+        run.messages = "tirasol-cli: check takes geo2utm, utm2geo or distance, not " + std::string(rest[1]) + "\n" +
+                       std::string(tryHelp);
         run.status = exitUsage;
         return run;
     }

@@ -412,6 +412,15 @@ constexpr std::array<ColumnRow<DatumLine>, 7> datumColumns{{
     return {};
 }
 
+[[nodiscard]] std::string exercisesRules(const Options& options, const std::vector<std::string_view>& given) {
+    if (!options.exercisesOf) return "exercises needs a command: geo2utm, utm2geo or distance";
+    if (!options.inputs.empty()) return "exercises reads no files, not '" + options.inputs.front() + "'";
+    if (!has(given, "count")) return "exercises needs a count: --count N";
+    if (!has(given, "seed")) return "exercises needs a seed: --seed TEXT, such as a student's ID";
+    if (options.explain && !options.answers) return "--explain shows the working of the answers: it goes with --answers";
+    return {};
+}
+
 }  // namespace
 
 const std::vector<CommandDescriptor>& commandDescriptors() {
@@ -453,6 +462,14 @@ const std::vector<CommandDescriptor>& commandDescriptors() {
          },
          nothingLost,
          [](const Options& options) { return described(options, computeDatum, datumColumns); }},
+        // It draws points rather than reading them (cli/exercises.h): no
+        // line of its own to convert.
+        {Command::Exercises, "exercises",
+         "COMMAND --count N --seed TEXT  ->  N points for COMMAND (geo2utm, utm2geo or distance) drawn at random "
+         "on land in Mexico, one a line as COMMAND reads them: latitude d m s and longitude d m s with seconds to "
+         "two decimals, or easting and northing in whole metres, or two stations; then the zone for geo2utm and "
+         "utm2geo, and with --answers the results as COMMAND writes them in that zone (--explain adds its working)",
+         exercisesRules, nullptr, nullptr, nullptr},
     };
     return descriptors;
 }

@@ -37,6 +37,7 @@ struct Point {
 
 class CommandWork;
 
+// A command that draws its points (exercises) has no shape, note or work.
 struct CommandDescriptor {
     Command command;
     std::string_view name;

@@ -1,5 +1,6 @@
-// tirasol-cli: the program's three conversions for files of points.
-// Streams each input to standard output, one output line per input line.
+// tirasol-cli: the program's conversions for files of points, and exercises
+// drawn for them. Streams each input to standard output, one output line per
+// input line.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,9 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/batch.h"
 #include "cli/arguments.h"
+#include "cli/batch.h"
 #include "cli/check_sheets.h"
+#include "cli/exercises.h"
 
 namespace {
 
@@ -117,6 +119,18 @@ int run(const tirasol::cli::Options& options) {
     return batch.anyRefused() ? exitRefused : exitConverted;
 }
 
+// Writes the exercises the options ask for; nothing is read.
+int drawExercises(const tirasol::cli::Options& options) {
+    DescriptorStream out(STDOUT_FILENO);
+    tirasol::cli::writeExercises(options, out);
+    out.flush();
+    if (out.failed()) {
+        std::fprintf(stderr, "tirasol-cli: cannot write the output: %s\n", std::strerror(out.error()));
+        return exitInputOutput;
+    }
+    return exitConverted;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,5 +155,6 @@ int main(int argc, char** argv) {
             return std::fflush(stdout) == 0 ? exitConverted : exitInputOutput;
         case tirasol::cli::Request::Convert: break;
     }
+    if (parsed->options.command == tirasol::cli::Command::Exercises) return drawExercises(parsed->options);
     return run(parsed->options);
 }

@@ -14,7 +14,11 @@
 
 namespace tirasol::cli {
 
-enum class Command { GeoToUtm, UtmToGeo, Distance, Datum };
+// The commands that convert points, and exercises, which draws them.
+enum class Command { GeoToUtm, UtmToGeo, Distance, Datum, Exercises };
+
+// The most points exercises draws in one run: a class's worth many times over.
+inline constexpr int maxExercises = 10000;
 
 // The zone of a line's UTM positions: one for every line, the one nearest
 // each point (written after its position), or read from each line.
@@ -59,6 +63,12 @@ struct Options {
     FrameSide to{Frame::Wgs84, false};
     bool utm = false;  // datum: both frames' UTM positions and the distance between them
     std::vector<std::string> inputs;  // file names, "-" for standard input; none: standard input
+    // exercises: the command the points are drawn for, how many, the seed
+    // (any text), and whether each point's results follow it.
+    std::optional<Command> exercisesOf;
+    int count = 0;
+    std::string seed;
+    bool answers = false;
 };
 
 }  // namespace tirasol::cli

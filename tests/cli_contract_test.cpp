@@ -262,8 +262,8 @@ TEST(CliContract, OptionsAsUsersTypeThem) {
 TEST(CliContract, AUsageErrorIsOneLineAndAPointerToHelp) {
     const std::string tryHelp = "Try 'tirasol-cli --help' for more information.\n";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{}, "no command given (geo2utm, utm2geo, distance or datum)"},
-        {{"toutm"}, "unknown command 'toutm' (geo2utm, utm2geo, distance or datum)"},
+        {{}, "no command given (geo2utm, utm2geo, distance, datum or exercises)"},
+        {{"toutm"}, "unknown command 'toutm' (geo2utm, utm2geo, distance, datum or exercises)"},
         {{"geo2utm"}, "geo2utm needs a zone: --zone Z"},
         {{"utm2geo", "points.txt"}, "utm2geo needs a zone: --zone Z"},
         {{"geo2utm", "--zone"}, "option '--zone' needs a value"},
@@ -363,7 +363,7 @@ TEST(CliContract, TheManualPageDescribesEveryOptionOfTheHelp) {
         ++options;
     }
     EXPECT_GE(options, 17u);
-    for (const char* command : {".B geo2utm", ".B utm2geo", ".B distance", ".B datum"}) {
+    for (const char* command : {".B geo2utm", ".B utm2geo", ".B distance", ".B datum", ".BI exercises"}) {
         EXPECT_NE(manual.find(command), std::string::npos) << command;
     }
 }

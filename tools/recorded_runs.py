@@ -781,6 +781,13 @@ SURVEY_FILES = [
     run("long-lines-columns", "geo2utm --zone 13 --columns 1-6 --explain long-lines.txt"),
 ]
 
+EXERCISES = [
+    # points drawn from a seed, with and without the commands' answers
+    run("exercises-geo2utm", "exercises geo2utm --count 200 --seed A01 --answers"),
+    run("exercises-utm2geo-explain", "exercises utm2geo --count 20 --seed A01 --answers --explain"),
+    run("exercises-distance", "exercises distance --count 200 --seed Ana-López"),
+]
+
 USAGE = [
     run("usage-unknown-option", "geo2utm --zone 13 --frobnicate geo.txt"),
     run("usage-unknown-command", "geo2tum --zone 13 geo.txt"),
@@ -797,7 +804,7 @@ USAGE = [
     run("version", "--version"),
 ]
 
-RUNS = EARLIER + SURVEY_FILES + USAGE
+RUNS = EARLIER + SURVEY_FILES + EXERCISES + USAGE
 
 
 # ---------------------------------------------------------------------------
