@@ -464,7 +464,7 @@ describe("Tu valor", () => {
       await dialog.waitFor({ state: "visible" });
       const status = page.getByRole("status");
       const row = (step) => dialog.locator(`tr[data-step="${step}"]`);
-      const yours = (step) => dialog.getByRole("textbox", { name: `Tu valor, paso ${step}` });
+      const yours = (step) => dialog.getByRole("textbox", { name: `Tu valor, paso ${step}`, exact: true });
       assert.equal(await status.textContent(), "");
 
       // φ in radians with a calculator's π: step 6 differs, and π is named.
