@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/angles.h"
 #include "forms/check/check.h"
+#include "forms/calculate/explanation.h"
 #include "forms/check/student_value.h"
 #include "forms/latlongtoutm/explanation.h"
 #include "forms/utmtolatlong/explanation.h"
@@ -91,19 +93,41 @@ TEST(StudentValue, AgreesWithinOneUnitOfItsLastDigit) {
 }
 
 // The program's own values, to 5 to 12 significant digits, agree on every
-// step; the single-precision steps also agree given the double before their
-// rounding.
+// step of each working; the single-precision steps also agree given the
+// double before their rounding.
 TEST(Check, TheProgramsValuesAgreeAtAnyDigits) {
-    const std::vector<Step> steps = programSteps(durango);
-    for (int digits = 5; digits <= 12; ++digits) {
-        std::vector<Given> given;
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            given.push_back({static_cast<int>(i + 1), significant(steps[i].value, digits)});
+    const utmtolatlong::Numbers position{533772.13, 2709470.75, true, 13};
+    const calculate::Numbers stations{{24, 30, 0, -104, 40, 0, 19, 26, 0, -99, 8, 0}};
+    const auto stepsOf = [](const working::Explanation& explanation) { return explanation.working.steps(); };
+    utmtolatlong::Worked inverse;
+    ASSERT_FALSE(utmtolatlong::work(position, {.exact = false, .causes = false, .factors = false, .today = false}, inverse));
+    calculate::Worked distance;
+    ASSERT_FALSE(calculate::work(stations, wgs84Grs80, {.exact = false, .causes = false, .factors = false, .today = false},
+                                 distance));
+    struct Working {
+        const char* name;
+        std::vector<Step> steps;
+        std::function<Checked(std::span<const Given>)> check;
+    };
+    const Working workings[] = {
+        {"geo2utm", programSteps(durango), [](std::span<const Given> given) { return checkGeoToUtm(durango, given); }},
+        {"utm2geo", stepsOf(inverse.explanation),
+         [&](std::span<const Given> given) { return checkUtmToGeo(position, given); }},
+        {"distance", stepsOf(distance.explanation),
+         [&](std::span<const Given> given) { return checkDistance(stations, wgs84Grs80, given); }},
+    };
+    for (const Working& w : workings) {
+        for (int digits = 5; digits <= 12; ++digits) {
+            std::vector<Given> given;
+            for (std::size_t i = 0; i < w.steps.size(); ++i) {
+                given.push_back({static_cast<int>(i + 1), significant(w.steps[i].value, digits)});
+            }
+            const Outcome outcome = outcomeOf(w.check(given));
+            EXPECT_FALSE(outcome.firstDifference) << w.name << ", " << digits << " digits: " << outcome.summary;
+            EXPECT_EQ(outcome.summary, "Todos los valores coinciden con los del programa.");
         }
-        const Outcome outcome = outcomeOf(checkGeoToUtm(durango, given));
-        EXPECT_FALSE(outcome.firstDifference) << digits << " digits: " << outcome.summary;
-        EXPECT_EQ(outcome.summary, "Todos los valores coinciden con los del programa.");
     }
+    const std::vector<Step> steps = programSteps(durango);
     const std::vector<Step> inDouble =
         slipSteps({24.5, -104.66666666666667}, 13, {.singlePrecisionSteps = false});
     std::vector<Given> given;

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <numbers>
 #include <functional>
 #include <string>
 #include <sys/fsuid.h>
@@ -502,6 +503,17 @@ TEST_P(WorkingTest, ChecksAStudentsValuesTypedOrPastedIntoTuValor) {
     steps->item(0, yours)->setText("99999.5");
     EXPECT_TRUE(steps->item(0, verdict)->text().startsWith("difiere: el programa da ")) << steps->item(0, verdict)->text().toStdString();
     EXPECT_TRUE(summary->text().startsWith("El primer valor que difiere es el del paso 1 (")) << summary->text().toStdString();
+
+    // φ in radians with a calculator's π: the slip is named.
+    if (work().id == WindowId::latlongtoutm) {
+        const double phi = steps->item(0, 3)->text().toDouble() * std::numbers::pi / 180;
+        steps->item(5, yours)->setText(QString::number(phi, 'g', 12));
+        EXPECT_TRUE(summary->text().startsWith("El primer valor que difiere es el del paso 1 ("));
+        steps->item(0, yours)->setText(first);
+        EXPECT_EQ(summary->text(), "El primer valor que difiere es el del paso 6 (φ, latitud en radianes): coincide con "
+                                   "π = 3.141592653589793; el programa usa π = 3.1415927.");
+        steps->item(5, yours)->setText(QString());
+    }
 
     // A column pasted from a spreadsheet fills that step and the next.
     QApplication::clipboard()->setText(first + "\r\n" + second + "\r\n");
