@@ -10,6 +10,19 @@
 
 namespace tirasol {
 
+// M = ((term1 − term2) + term3) − term4, each term and M kept in the working:
+// the last step of both series below.
+template <typename Record>
+[[nodiscard]] double summedArc(double term1, double term2, double term3, double term4, Record&& record) {
+    const double M = ((term1 - term2) + term3) - term4;
+    record(StepId::arcTerm1, term1);
+    record(StepId::arcTerm2, term2);
+    record(StepId::arcTerm3, term3);
+    record(StepId::arcTerm4, term4);
+    record(StepId::meridianArc, M);
+    return M;
+}
+
 // Clarke 1866 meridian arc in metres from the equator to latitude φ° (decimal
 // degrees), the numerical series of Snyder (3-22)
 //   M = 111132.0894 φ° − 16216.94 sin 2φ + 17.21 sin 4φ − 0.02 sin 6φ,
@@ -27,13 +40,7 @@ template <typename Record>
     const double term2 = 16216.94 * std::sin(trigonometricAngle(2 * latitudeDegrees, pi, angles));
     const double term3 = 17.21 * std::sin(trigonometricAngle(4 * latitudeDegrees, pi, angles));
     const double term4 = 0.02 * std::sin(trigonometricAngle(6 * latitudeDegrees, pi, angles));
-    const double M = ((term1 - term2) + term3) - term4;
-    record(StepId::arcTerm1, term1);
-    record(StepId::arcTerm2, term2);
-    record(StepId::arcTerm3, term3);
-    record(StepId::arcTerm4, term4);
-    record(StepId::meridianArc, M);
-    return M;
+    return summedArc(term1, term2, term3, term4, record);
 }
 
 [[nodiscard]] inline double meridianArc(double latitudeDegrees) { return meridianArc(latitudeDegrees, NoWorking{}); }
@@ -57,13 +64,7 @@ template <typename Record>
     const double term3 =
         a * ((15 * e4) / 256 + (45 * e6) / 1024) * std::sin(trigonometricAngle(4 * latitudeDegrees, pi, angles));
     const double term4 = a * ((35 * e6) / 3072) * std::sin(trigonometricAngle(6 * latitudeDegrees, pi, angles));
-    const double M = ((term1 - term2) + term3) - term4;
-    record(StepId::arcTerm1, term1);
-    record(StepId::arcTerm2, term2);
-    record(StepId::arcTerm3, term3);
-    record(StepId::arcTerm4, term4);
-    record(StepId::meridianArc, M);
-    return M;
+    return summedArc(term1, term2, term3, term4, record);
 }
 
 }  // namespace tirasol
