@@ -244,24 +244,6 @@ std::string_view verdictName(Verdict verdict) {
     return "";
 }
 
-std::optional<int> stepCount(const latlongtoutm::Numbers& numbers) {
-    latlongtoutm::Worked worked;
-    if (latlongtoutm::work(numbers, stepsOnly, worked)) return std::nullopt;
-    return static_cast<int>(worked.explanation.working.steps().size());
-}
-
-std::optional<int> stepCount(const utmtolatlong::Numbers& numbers) {
-    utmtolatlong::Worked worked;
-    if (utmtolatlong::work(numbers, stepsOnly, worked)) return std::nullopt;
-    return static_cast<int>(worked.explanation.working.steps().size());
-}
-
-std::optional<int> stepCount(const calculate::Numbers& numbers, const Ellipsoid& ellipsoid) {
-    calculate::Worked worked;
-    if (calculate::work(numbers, ellipsoid, stepsOnly, worked)) return std::nullopt;
-    return static_cast<int>(worked.explanation.working.steps().size());
-}
-
 Checked checkGeoToUtm(const latlongtoutm::Numbers& numbers, std::span<const Given> given) {
     latlongtoutm::Worked worked;
     if (auto message = latlongtoutm::work(numbers, stepsOnly, worked)) return *message;

@@ -27,12 +27,6 @@ namespace tirasol::check {
 
 using Checked = std::variant<Message, Unreadable, Outcome>;
 
-// The number of steps of each working for these numbers; none where
-// "Calcular" refuses them (its message then comes from the check).
-[[nodiscard]] std::optional<int> stepCount(const latlongtoutm::Numbers& numbers);
-[[nodiscard]] std::optional<int> stepCount(const utmtolatlong::Numbers& numbers);
-[[nodiscard]] std::optional<int> stepCount(const calculate::Numbers& numbers, const Ellipsoid& ellipsoid);
-
 // The check of each computation: "Calcular"'s message where it refuses the
 // point, the first value that cannot be checked, or the outcome.
 [[nodiscard]] Checked checkGeoToUtm(const latlongtoutm::Numbers& numbers, std::span<const Given> given);
